@@ -5,11 +5,20 @@
 #include <algorithm>
 
 namespace desktop {
+namespace {
+
+Sound decode(const std::filesystem::path& file) {
+    // Closed by us, because the mixer leaves a file of an unknown format open.
+    const Handle<SDL_RWops, SDL_RWclose> stream{SDL_RWFromFile(file.c_str(), "rb")};
+    return Handle<Mix_Chunk, Mix_FreeChunk>{Mix_LoadWAV_RW(stream.get(), SDL_FALSE)};
+}
+
+} // namespace
 
 Sound SoundCache::get(const std::filesystem::path& file) {
     Sound sound = remove(file);
     if (!sound)
-        sound = Handle<Mix_Chunk, Mix_FreeChunk>{Mix_LoadWAV(file.c_str())};
+        sound = decode(file);
     if (!sound || sound->alen == 0)
         return nullptr;
     used += sound->alen;

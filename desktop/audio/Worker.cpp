@@ -1,5 +1,7 @@
 #include "desktop/audio/Worker.h"
 
+#include <SDL.h>
+
 namespace desktop {
 
 void Worker::post(std::function<void()> job) {
@@ -23,6 +25,8 @@ void Worker::work(const std::stop_token& stop) {
         jobs.pop_front();
         changed.notify_all();
     }
+    // SDL frees its per-thread error text only on threads that it started.
+    SDL_TLSCleanup();
 }
 
 } // namespace desktop
