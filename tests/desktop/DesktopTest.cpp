@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 // Fontconfig keeps its configuration in a form that the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
