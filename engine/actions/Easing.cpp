@@ -25,6 +25,10 @@ Curve power(double exponent) {
     return [exponent](double t) { return std::pow(t, exponent); };
 }
 
+double exponential(double t) {
+    return t <= 0 ? 0 : std::exp2(10 * (t - 1));
+}
+
 /// Overshoots by a tenth of the way.
 constexpr double backSwing = 1.70158;
 
@@ -34,8 +38,7 @@ Curve back(double swing) {
 
 Curve elastic(double period) {
     return [period = period > 0 ? period : usualElasticPeriod](double t) {
-        return t <= 0 ? 0
-                      : std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * std::numbers::pi / period);
+        return exponential(t) * std::cos((t - 1) * 2 * std::numbers::pi / period);
     };
 }
 
@@ -100,6 +103,14 @@ ActionPtr easeOut(ActionPtr action, float rate) {
 
 ActionPtr easeInOut(ActionPtr action, float rate) {
     return ease(std::move(action), inAndOut(power(rate)));
+}
+
+ActionPtr exponentialOut(ActionPtr action) {
+    return ease(std::move(action), mirrored(exponential));
+}
+
+ActionPtr exponentialInOut(ActionPtr action) {
+    return ease(std::move(action), inAndOut(exponential));
 }
 
 ActionPtr backIn(ActionPtr action) {

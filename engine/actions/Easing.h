@@ -10,6 +10,9 @@ ActionPtr easeIn(ActionPtr action, float rate);
 ActionPtr easeOut(ActionPtr action, float rate);
 ActionPtr easeInOut(ActionPtr action, float rate);
 
+ActionPtr exponentialOut(ActionPtr action);
+ActionPtr exponentialInOut(ActionPtr action);
+
 ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);

@@ -78,10 +78,11 @@ TEST_F(Actions, AReverseLeadsBackToTheStart) {
 TEST_F(Actions, EasingsFollowTheirCurvesAndEndOnTarget) {
     const ActionPtr move = moveTo(1, {100, 0});
     const std::vector<std::pair<ActionPtr, float>> atOneQuarter{
-        {easeIn(move, 2), 6.25},  {easeOut(move, 2), 50},    {easeInOut(move, 2), 12.5},
-        {backIn(move), -6.41},    {backOut(move), 81.74},    {backInOut(move), -9.97},
-        {bounceIn(move), 2.73},   {bounceOut(move), 47.27},  {bounceInOut(move), 11.72},
-        {elasticIn(move), -0.55}, {elasticOut(move), 91.16}, {elasticInOut(move), -0.78},
+        {easeIn(move, 2), 6.25},       {easeOut(move, 2), 50},         {easeInOut(move, 2), 12.5},
+        {exponentialOut(move), 82.32}, {exponentialInOut(move), 1.56}, {backIn(move), -6.41},
+        {backOut(move), 81.74},        {backInOut(move), -9.97},       {bounceIn(move), 2.73},
+        {bounceOut(move), 47.27},      {bounceInOut(move), 11.72},     {elasticIn(move), -0.55},
+        {elasticOut(move), 91.16},     {elasticInOut(move), -0.78},
     };
     for (const auto& [action, x] : atOneQuarter) {
         node->setPosition({});
