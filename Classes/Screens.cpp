@@ -1,5 +1,8 @@
 #include "Classes/shell/Navigation.h"
 
+#include "Classes/minigames/FruitPuzzleMinigame.h"
+#include "Classes/minigames/MiniGames.h"
+#include "Classes/minigames/MusicalMinigame.h"
 #include "Classes/shell/StartupScreen.h"
 
 namespace pet {
@@ -17,11 +20,11 @@ ScenePtr sceneOf(Screen screen) {
     case Screen::RigTricks:
         break;
     case Screen::Hub:
-        break;
+        return MiniGames::scene();
     case Screen::FruitPuzzle:
-        break;
+        return FruitPuzzleMinigame::scene();
     case Screen::Musical:
-        break;
+        return MusicalMinigame::scene();
     case Screen::DustBin:
         break;
     case Screen::CardPairs:

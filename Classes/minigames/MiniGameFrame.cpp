@@ -6,7 +6,6 @@
 #include "Classes/shell/Sounds.h"
 #include "Classes/shell/StoredKeys.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace pet {
@@ -75,7 +74,7 @@ void MiniGameFrame::buildBoard() {
     playButton = placeButton("play_pause.png", item({531, 251}, BOARD_PLAY_TAG), pressed);
     boardTitle =
         place(Label::create(KepMultiLanguageString("Score"), impact(90), coral), item({526, 493}));
-    boardTitle->setScale(std::min(1.0F, widestTitle / boardTitle->size().width));
+    boardTitle->shrinkToWidth(widestTitle);
     boardScore = place(Label::create("0", impact(50), coral), item({516, 397}));
 }
 

@@ -6,7 +6,6 @@ namespace pet {
 namespace {
 
 constexpr Opacity dimmedRoom = 94;
-constexpr int cardTagBase = 1000;
 constexpr int chosenCardZ = 20;
 constexpr int burstZ = 21;
 

@@ -11,6 +11,8 @@ namespace pet {
 class CardMenu : public ScreenLayer {
 public:
     static constexpr int cardCount = 8;
+    /// A card's tag is this plus its number.
+    static constexpr int cardTagBase = 1000;
 
     /// A card hops through these slots; the last is its own.
     struct Slide {

@@ -30,6 +30,10 @@ Size Label::size() const {
     return *measured;
 }
 
+void Label::shrinkToWidth(float widest) {
+    setScale(widest / std::max(widest, size().width));
+}
+
 void Label::draw(Graphics& graphics, const Transform& toWindow, Tint tint) const {
     // As fine as the pictures at least, and finer in a window large enough to show it.
     const float needed = std::max(2.0F, std::ceil(graphics.pixelsPerPoint()));

@@ -14,6 +14,8 @@ public:
     const std::string& text() const { return words; }
     void setText(std::string text);
     Size size() const override;
+    /// Sets the scale to 1, or lower if the present text would be wider than that.
+    void shrinkToWidth(float widest);
 
 protected:
     void draw(Graphics& graphics, const Transform& toWindow, Tint tint) const override;

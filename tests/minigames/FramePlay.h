@@ -14,6 +14,12 @@ inline int shownScore(const GameTest& game) {
     return std::stoi(textOn(game, "score-bord.png"));
 }
 
+/// What the open board says, which is what the round pays: a drag that is let go after the end
+/// still raises the hanging board's number.
+inline int scoreOnBoard(const GameTest& game) {
+    return std::stoi(game.texts().back());
+}
+
 /// From "01:00" to "00:00".
 inline std::string shownTime(const GameTest& game) {
     return textOn(game, "timer.png");
@@ -28,17 +34,22 @@ inline void waitForBoardButtons(GameTest& game, float atMost = 1.2) {
     game.waitUntil([&] { return game.shows("menu_pause.png"); }, atMost);
 }
 
-/// With a finger of its own, so that another may stay down. Waits for the board's buttons.
-inline void pauseGame(GameTest& game) {
+/// With a finger of its own, so that others may stay down.
+inline void pressButton(GameTest& game, const std::string& picture) {
     constexpr int spareFinger = 9;
-    const Point button = GameTest::centreOf(game.sprite("pause.png"));
+    const Point button = GameTest::centreOf(game.sprite(picture));
     game.press(button, spareFinger);
     game.lift(button, spareFinger);
+}
+
+/// Waits for the board's buttons.
+inline void pauseGame(GameTest& game) {
+    pressButton(game, "pause.png");
     waitForBoardButtons(game);
 }
 
 inline void playOn(GameTest& game) {
-    game.tap("play_pause.png");
+    pressButton(game, "play_pause.png");
 }
 
 /// Touches nothing until the result board shows its buttons.
@@ -60,7 +71,7 @@ inline void playToTheEnd(GameTest& game, const std::function<void()>& move) {
 
 /// Presses a button of the open board, and waits until the next screen runs.
 inline void leaveBy(GameTest& game, const std::string& button) {
-    game.tap(button);
+    pressButton(game, button);
     game.waitUntil([&] { return !game.screenName().empty(); }, 1);
 }
 
