@@ -8,6 +8,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
+// The leak checker guesses where a loaded driver's thread-locals lie, and crashes when it is wrong.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Keeps the GL driver loaded: once it is gone, what its globals held would look leaked.
 extern "C" int dlclose(void* /*library*/) noexcept {
     return 0;
