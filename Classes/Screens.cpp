@@ -1,5 +1,8 @@
 #include "Classes/shell/Navigation.h"
 
+#include "Classes/minigames/AntMinigame.h"
+#include "Classes/minigames/DustRemoveMinigame.h"
+#include "Classes/minigames/FlipCardMinigame.h"
 #include "Classes/minigames/FruitPuzzleMinigame.h"
 #include "Classes/minigames/MiniGames.h"
 #include "Classes/minigames/MusicalMinigame.h"
@@ -26,13 +29,13 @@ ScenePtr sceneOf(Screen screen) {
     case Screen::Musical:
         return MusicalMinigame::scene();
     case Screen::DustBin:
-        break;
+        return DustRemoveMinigame::scene();
     case Screen::CardPairs:
-        break;
+        return FlipCardMinigame::scene();
     case Screen::Counting:
         break;
     case Screen::Bees:
-        break;
+        return AntMinigame::scene();
     case Screen::OddCard:
         break;
     case Screen::FruitBaskets:
