@@ -1,7 +1,10 @@
 #include "Classes/shell/Navigation.h"
 
 #include "Classes/minigames/AntMinigame.h"
+#include "Classes/minigames/BasketFruitMinigame.h"
 #include "Classes/minigames/DustRemoveMinigame.h"
+#include "Classes/minigames/FindCorrectNoMinigame.h"
+#include "Classes/minigames/FindTheDifferenceMinigame.h"
 #include "Classes/minigames/FlipCardMinigame.h"
 #include "Classes/minigames/FruitPuzzleMinigame.h"
 #include "Classes/minigames/MiniGames.h"
@@ -33,13 +36,13 @@ ScenePtr sceneOf(Screen screen) {
     case Screen::CardPairs:
         return FlipCardMinigame::scene();
     case Screen::Counting:
-        break;
+        return FindCorrectNoMinigame::scene();
     case Screen::Bees:
         return AntMinigame::scene();
     case Screen::OddCard:
-        break;
+        return FindTheDifferenceMinigame::scene();
     case Screen::FruitBaskets:
-        break;
+        return BasketFruitMinigame::scene();
     }
     return StartupScreen::scene();
 }

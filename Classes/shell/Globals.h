@@ -37,7 +37,7 @@ struct Globals {
     int miniLevelNo = 0;
     /// Whether the fruit puzzle is dragging a fruit.
     int isTouch = 0;
-    /// The basket game's current fruit, or whether the dust-bin game holds a poo.
+    /// Whether the dust-bin game holds a poo.
     int flag = 0;
 
     int Which_Page = 1;
