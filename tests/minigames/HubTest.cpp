@@ -1,7 +1,13 @@
 #include "Classes/minigames/MiniGames.h"
+#include "tests/minigames/BasketsPlay.h"
+#include "tests/minigames/BeePlay.h"
+#include "tests/minigames/CardPairsPlay.h"
+#include "tests/minigames/CountingPlay.h"
+#include "tests/minigames/DustBinPlay.h"
 #include "tests/minigames/FruitPuzzlePlay.h"
 #include "tests/minigames/HubPlay.h"
 #include "tests/minigames/MusicalPlay.h"
+#include "tests/minigames/OddCardPlay.h"
 
 #include <climits>
 
@@ -109,6 +115,23 @@ TEST_F(Hub, ANewPlayerEarnsCoinsAndUnlocksTheThirdGame) {
     wait(3);
     EXPECT_EQ(openCards(), 3);
     EXPECT_EQ(stored(keys::coins), 20 + fitted + 8);
+}
+
+TEST_F(Hub, TheUnlockChainRunsOnToTheEighthGame) {
+    enterHub(2);
+    int number = 3;
+    int earned = 0;
+    for (const auto playWell :
+         {playDustBin, playCardPairs, playCounting, playBees, playOddCard, playBaskets}) {
+        ASSERT_EQ(openCards(), number);
+        openMiniGame(*this, number++);
+        playWell(*this);
+        EXPECT_GT(scoreOnBoard(*this), 5);
+        earned += scoreOnBoard(*this);
+        leaveToHub(*this);
+        wait(3.2);
+        EXPECT_EQ(stored(keys::coins), earned);
+    }
 }
 
 } // namespace
