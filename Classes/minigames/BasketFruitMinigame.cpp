@@ -187,7 +187,7 @@ void BasketFruitMinigame::throwFruit(Point target) {
 
 void BasketFruitMinigame::moveSprite() {
     addPoint();
-    std::ranges::rotate(fruitColumn, fruitColumn.end() - 1);
+    std::rotate(fruitColumn.begin(), fruitColumn.end() - 1, fruitColumn.end());
     changeImage(*fruitColumn.front());
     for (int i = 1; i < columnHeight; ++i)
         fruitColumn[i]->run(moveTo(0.1, design.at(columnSlots[i])));
