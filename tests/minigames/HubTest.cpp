@@ -51,6 +51,17 @@ TEST_F(Hub, TheLevelOpensTheCardsAndALockedOneIsDeaf) {
     EXPECT_EQ(screenName(), "MiniGames");
 }
 
+TEST_F(Hub, EachCardOpensItsGame) {
+    int number = 0;
+    for (const char* game : {"FruitPuzzleMinigame", "MusicalMinigame", "DustRemoveMinigame",
+                             "FlipCardMinigame", "FindCorrectNoMinigame", "AntMinigame",
+                             "FindTheDifferenceMinigame", "BasketFruitMinigame"}) {
+        enter(Screen::Hub, {{keys::unlockLevel, number}});
+        openMiniGame(*this, ++number);
+        EXPECT_EQ(screenName(), game);
+    }
+}
+
 TEST_F(Hub, AGameCostsEachMeterThatIsAboveZero) {
     enterHub(0, 1, 0);
     openMiniGame(*this, 1);
