@@ -10,6 +10,9 @@
 #include "Classes/minigames/MiniGames.h"
 #include "Classes/minigames/MusicalMinigame.h"
 #include "Classes/shell/StartupScreen.h"
+#include "Classes/tricks/Tricks.h"
+#include "Classes/tricks/TricksPlayarea.h"
+#include "Classes/tricks/TricksPlayarea1.h"
 
 namespace pet {
 
@@ -20,11 +23,11 @@ ScenePtr sceneOf(Screen screen) {
     case Screen::CareRoom:
         break;
     case Screen::TrickMenu:
-        break;
+        return Tricks::scene();
     case Screen::PuppetTricks:
-        break;
+        return TricksPlayarea1::scene();
     case Screen::RigTricks:
-        break;
+        return TricksPlayarea::scene();
     case Screen::Hub:
         return MiniGames::scene();
     case Screen::FruitPuzzle:

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/tricks/PlayArea.h"
+
+namespace pet {
+
+class Panda;
+
+/// The play area of the sitting puppet: Close Eyes, Affection, Tongue, Rotate and Play Dead.
+class TricksPlayarea1 : public PlayArea, public Creatable<TricksPlayarea1> {
+public:
+    TricksPlayarea1() : PlayArea(Screen::PuppetTricks) {}
+    void init();
+
+    void didTap(Point /*point*/) { logInfo("Tap"); }
+    void didSwipeDown(Node* /*recognizer*/) {}
+
+private:
+    void prepareTrick();
+    void listenForAllTouches();
+    void playExpretion();
+
+    void performTrick() override;
+    void closeEyes();
+    void showAffection();
+    void stickTongueOut();
+    void PandaNoSignAnim() override;
+    void touchPanda() override;
+
+    Panda* panda = nullptr;
+};
+
+} // namespace pet
