@@ -43,6 +43,7 @@ protected:
 
     const Trick* const trick;
     Sprite* pandaPicture = nullptr;
+    bool isArmed = true;
 
 private:
     void buildSettingsWheel(bool clicksWhenUnmuted);
@@ -67,7 +68,6 @@ private:
     Sprite* trick6FirstPicture = nullptr;
     Sprite* trick6LastPicture = nullptr;
     Point beginPoint;
-    bool isArmed = true;
 };
 
 } // namespace pet

@@ -55,11 +55,18 @@ void TricksPlayarea1::listenForAllTouches() {
 }
 
 void TricksPlayarea1::playExpretion() {
-    if (panda->isReady)
+    if (panda->isReady && isArmed)
         panda->Idel_Expression();
 }
 
+void TricksPlayarea1::stillFace() {
+    panda->unschedule(&Panda::playExpression); // Every answer asks for it anew.
+    for (Sprite* part : {panda->lips, panda->leftEyelid, panda->rightEyelid})
+        part->stopActions();
+}
+
 void TricksPlayarea1::performTrick() {
+    stillFace();
     switch (trick->number) {
     case TrickNo::CloseEyes:
         return closeEyes();
@@ -75,10 +82,8 @@ void TricksPlayarea1::performTrick() {
 }
 
 void TricksPlayarea1::closeEyes() {
-    for (Sprite* eyelid : {panda->leftEyelid, panda->rightEyelid}) {
-        eyelid->stopActions();
+    for (Sprite* eyelid : {panda->leftEyelid, panda->rightEyelid})
         eyelid->setVisible(false);
-    }
     unschedule(&TricksPlayarea1::playExpretion);
     panda->EyeBlink();
 }
@@ -93,12 +98,12 @@ void TricksPlayarea1::showAffection() {
 
 void TricksPlayarea1::stickTongueOut() {
     unschedule(&TricksPlayarea1::playExpretion);
-    panda->lips->stopActions();
     panda->EyeBlink1();
 }
 
 void TricksPlayarea1::PandaNoSignAnim() {
     PlayArea::PandaNoSignAnim();
+    stillFace();
     panda->HurtExpression();
 }
 

@@ -19,6 +19,8 @@ private:
     void prepareTrick();
     void listenForAllTouches();
     void playExpretion();
+    /// Keeps the idle motion from painting over the face of an answer.
+    void stillFace();
 
     void performTrick() override;
     void closeEyes();

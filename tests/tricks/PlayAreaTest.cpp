@@ -99,13 +99,12 @@ TEST_F(TrickPlay, AfterEachAnswerThePandaRestsForTheTricksOwnTime) {
     }
 }
 
-TEST_F(TrickPlay, ThePuppetActsOutItsTricksAndPoutsAtAMistake) {
+TEST_F(TrickPlay, ThePuppetActsOutItsTricks) {
     const std::map<int, std::function<bool()>> signs{
         {1, [&] { return !shows("eyeball_L"); }},
         {2, [&] { return emitters("MagicHearts.plist") == 1; }},
         {3, [&] { return shows("lips_5") && !shows("eyeball_L"); }},
         {4, [&] { return centreOf(sprite("face")).y < centreOf(sprite("sitting_body")).y; }},
-        {6, [&] { return shows("lips_5") && sprites("eye_ani_3").size() == 2; }},
     };
     for (const auto& [trick, isActedOut] : signs) {
         SCOPED_TRACE(trick);
@@ -115,9 +114,21 @@ TEST_F(TrickPlay, ThePuppetActsOutItsTricksAndPoutsAtAMistake) {
         doRight();
         wait(0.9);
         EXPECT_TRUE(isActedOut());
-        wait(4);
-        doWrong();
-        waitUntil([&] { return shows("lips_2"); }, 0.3);
+    }
+}
+
+TEST_F(TrickPlay, IdlingNeverSpoilsADeadFaceOrAPout) {
+    enterTrick(*this, 6);
+    for (int round = 0; round < 40; ++round) {
+        wait(static_cast<float>(dice() % 400) / 100);
+        const bool isRight = dice() % 2 == 0;
+        isRight ? doRight() : doWrong();
+        for (int glance = 0; glance < 6; ++glance) {
+            wait(0.3);
+            ASSERT_TRUE(shows(isRight ? "lips_5" : "lips_2")) << "in round " << round;
+            ASSERT_EQ(sprites("eye_ani_3").size(), isRight ? 2 : 0) << "in round " << round;
+        }
+        wait(0.3);
     }
 }
 
