@@ -7,18 +7,15 @@ namespace {
 /// Plays the game through what a touch screen reports, millisecond by millisecond.
 class TouchScreen : public GameTest {
 protected:
-    /// Two fingers a hand's breadth apart, of which the second does all `lag` ms after the first.
-    void twoFingerGesture(Point way, int lag) {
-        constexpr int landed = 100;
-        constexpr int arrived = 400;
-        constexpr int lifted = 450;
-        for (int now = 0; now < 600; ++now) {
+    /// A hand goes its way in 300 ms from `setsOff`. Its second finger lands and lifts 30 ms late.
+    void twoFingerGesture(Point way, int setsOff) {
+        constexpr int lifted = 500;
+        for (int now = 0; now < 700; ++now) {
+            const Point hand =
+                way * std::clamp(static_cast<float>(now - setsOff) / 300, 0.0F, 1.0F);
             for (const int finger : {0, 1}) {
-                const int time = now - finger * lag;
-                const float share =
-                    std::clamp<float>(time - landed, 0, arrived - landed) / (arrived - landed);
-                const Point at =
-                    Point{480.0F + 70.0F * finger, 290.0F + 12.0F * finger} + way * share;
+                const int time = now - finger * 30;
+                const Point at = hand + (finger == 0 ? Point{480, 290} : Point{550, 302});
                 if (time == 0 || time == lifted)
                     report(now, time == 0 ? SDL_FINGERDOWN : SDL_FINGERUP, finger, at);
                 else if (time > 0 && time < lifted && now % 8 == 0)
@@ -56,12 +53,14 @@ private:
 
 TEST_F(TouchScreen, FingersThatLand30MillisecondsApartWinTheTwoFingerTricks) {
     for (const auto& [trick, way] : {std::pair{8, Point{5, 117}}, {4, {}}, {6, {5, -117}}}) {
-        SCOPED_TRACE(trick);
-        enterTrick(*this, trick);
-        twoFingerGesture(way, 30);
-        wait(1.1);
-        EXPECT_EQ(praisesHeard(*this), 1);
-        EXPECT_EQ(correctionsHeard(*this), 0);
+        for (const int setsOff : {0, 40, 150}) {
+            SCOPED_TRACE(format("trick %d, setting off after %d ms", trick, setsOff));
+            enterTrick(*this, trick);
+            twoFingerGesture(way, setsOff);
+            wait(1.1);
+            EXPECT_EQ(praisesHeard(*this), 1);
+            EXPECT_EQ(correctionsHeard(*this), 0);
+        }
     }
 }
 

@@ -119,6 +119,7 @@ TEST_F(TrickPlay, ThePuppetActsOutItsTricks) {
 
 TEST_F(TrickPlay, IdlingNeverSpoilsADeadFaceOrAPout) {
     enterTrick(*this, 6);
+    wait(3);
     for (int round = 0; round < 40; ++round) {
         wait(static_cast<float>(dice() % 400) / 100);
         const bool isRight = dice() % 2 == 0;
