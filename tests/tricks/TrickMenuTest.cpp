@@ -49,6 +49,7 @@ TEST_F(TrickMenu, TheLastCardTappedOpensAndMovesTheMetersOnce) {
 }
 
 TEST_F(TrickMenu, ATrickThatNeverOpensLeavesTheMetersAlone) {
+    const std::string careRoom = sceneOf(Screen::CareRoom)->name();
     for (const bool byCloseButton : {true, false}) {
         enter(Screen::TrickMenu, {{keys::currentPanda, 2}, {keys::energy(2), 50}});
         wait(2.8);
@@ -59,7 +60,7 @@ TEST_F(TrickMenu, ATrickThatNeverOpensLeavesTheMetersAlone) {
             pressBack();
         wait(1.3);
         EXPECT_EQ(stored(keys::energy(2)), 50);
-        waitForScreen("HomeScreen", 0.5);
+        waitForScreen(careRoom, 0.5);
     }
 }
 
