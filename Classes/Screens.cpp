@@ -1,5 +1,6 @@
 #include "Classes/shell/Navigation.h"
 
+#include "Classes/care_room/HomeScreen.h"
 #include "Classes/minigames/AntMinigame.h"
 #include "Classes/minigames/BasketFruitMinigame.h"
 #include "Classes/minigames/DustRemoveMinigame.h"
@@ -21,7 +22,7 @@ ScenePtr sceneOf(Screen screen) {
     case Screen::Title:
         return StartupScreen::scene();
     case Screen::CareRoom:
-        break;
+        return HomeScreen::scene();
     case Screen::TrickMenu:
         return Tricks::scene();
     case Screen::PuppetTricks:

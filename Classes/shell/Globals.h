@@ -29,7 +29,8 @@ struct Globals {
     bool isFoodPannelOpen = false;
     /// The care room's copy of the stored balance.
     int Coins = 0;
-    int timezoneOffset = 0;
+    /// Seconds east of UTC, once a date has needed them.
+    std::optional<int> timezoneOffset;
 
     /// The trick or mini-game chosen last, 1 to 8.
     int levelNo = 0;

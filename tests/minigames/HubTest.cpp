@@ -19,6 +19,8 @@ public:
     /// With the cards at rest.
     void enterHub(int level, int smile = 50, int energy = 50) {
         enter(Screen::Hub, {{keys::unlockLevel, level},
+                            {keys::firstRunDone, 1},
+                            {keys::hourLastPlayed, 10},
                             {keys::currentPanda, 1},
                             {keys::smile(1), smile},
                             {keys::energy(1), energy}});

@@ -15,6 +15,7 @@ struct FakeTexture : Texture {
     std::string name;
     Size pixels;
     std::vector<FakeGraphics::Drawn> content;
+    Size covered;
 };
 
 } // namespace
@@ -45,8 +46,9 @@ void FakeGraphics::drawFrame(Size /*window*/, const Painter& paint) {
     paint();
 }
 
-TexturePtr FakeGraphics::capture(Size /*window*/, Size pixels, const Painter& paint) {
+TexturePtr FakeGraphics::capture(Size window, Size pixels, const Painter& paint) {
     auto texture = std::make_shared<FakeTexture>("capture", pixels);
+    texture->covered = window;
     auto frame = std::exchange(drawn, {});
     paint();
     texture->content = std::exchange(drawn, std::move(frame));
@@ -57,7 +59,7 @@ bool FakeGraphics::savePng(const Texture& captured, const std::filesystem::path&
                            PngAlpha alpha) {
     const auto& texture = static_cast<const FakeTexture&>(captured);
     if (canSave)
-        saved.push_back({file, texture.pixels, alpha, texture.content});
+        saved.push_back({file, texture.pixels, alpha, texture.content, texture.covered});
     return canSave;
 }
 

@@ -20,6 +20,8 @@ public:
         engine::Size pixels;
         engine::PngAlpha alpha;
         std::vector<Drawn> content;
+        /// The window points that the pixels stand for.
+        engine::Size covered;
     };
 
     /// The latest frame, from the back to the front.
