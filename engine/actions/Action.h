@@ -39,6 +39,9 @@ public:
     /// and waits for as long instead.
     virtual ActionPtr reversed() const;
 
+protected:
+    void setDuration(double seconds) { length = seconds; }
+
 private:
     double length;
 };

@@ -70,17 +70,18 @@ std::shared_ptr<Menu> Menu::create(const std::shared_ptr<MenuItem>& item) {
     return menu;
 }
 
-void Menu::alignInRow(float gap) {
-    const auto widthOf = [](const NodePtr& child) {
-        return child->size().width * child->scale().x;
+void Menu::alignAlong(Point axis, float gap) {
+    const auto lengthOf = [axis](const NodePtr& child) {
+        return axis.x != 0 ? child->size().width * child->scale().x
+                           : child->size().height * child->scale().y;
     };
-    float rowWidth = -gap;
+    float total = -gap;
     for (const NodePtr& child : children())
-        rowWidth += widthOf(child) + gap;
-    float left = -rowWidth / 2;
+        total += lengthOf(child) + gap;
+    float edge = -total / 2;
     for (const NodePtr& child : children()) {
-        child->setPosition({left + widthOf(child) / 2, 0});
-        left += widthOf(child) + gap;
+        child->setPosition(axis * (edge + lengthOf(child) / 2));
+        edge += lengthOf(child) + gap;
     }
 }
 

@@ -39,7 +39,9 @@ public:
     static std::shared_ptr<Menu> create(const std::shared_ptr<MenuItem>& item);
 
     /// Lines the children up around the menu's origin.
-    void alignInRow(float gap);
+    void alignInRow(float gap) { alignAlong({1, 0}, gap); }
+    /// Likewise, the first on top.
+    void alignInColumn(float gap) { alignAlong({0, -1}, gap); }
 
 protected:
     /// These hear of one finger at a time.
@@ -54,11 +56,14 @@ protected:
     MenuItem* selectedItem() const { return selection.lock().get(); }
     void select(MenuItem* item);
     bool isTracking() const { return finger.has_value(); }
+    void track(std::optional<int> touchId) { finger = touchId; }
 
     void onExit() override;
     bool tintsItsChildren() const override { return true; }
 
 private:
+    void alignAlong(Point axis, float gap);
+
     std::optional<int> finger;
     std::weak_ptr<MenuItem> selection;
 };

@@ -16,15 +16,23 @@ void Sprite::setPicture(const std::string& file) {
 
 void Sprite::showFrame(const Picture& frame) {
     shown = frame;
+    source = Quad{}.source;
     setSize(frame.size);
+}
+
+void Sprite::showFrame(const Picture& frame, const Rect& part) {
+    shown = frame;
+    source = Transform::scaling({1 / frame.size.width, 1 / frame.size.height})(part);
+    setSize(part.size);
 }
 
 void Sprite::draw(Graphics& graphics, const Transform& toWindow, Tint tint) const {
     if (!shown.texture)
         return;
     Quad quad = Quad::of({{}, size()}, toWindow, tint);
-    quad.source = {{flippedX ? 1.0F : 0.0F, flippedY ? 1.0F : 0.0F},
-                   {flippedX ? -1.0F : 1.0F, flippedY ? -1.0F : 1.0F}};
+    const auto [width, height] = source.size;
+    quad.source = {source.origin + Point{flippedX ? width : 0, flippedY ? height : 0},
+                   {flippedX ? -width : width, flippedY ? -height : height}};
     graphics.drawQuad(shown.texture.get(), quad);
 }
 

@@ -20,6 +20,8 @@ public:
     void setPicture(const std::string& file);
     /// Takes the picture's size.
     void showFrame(const Picture& frame);
+    /// Shows only a part, given in points from the picture's lower left, and takes its size.
+    void showFrame(const Picture& frame, const Rect& part);
 
     bool isFlippedX() const { return flippedX; }
     void setFlippedX(bool isFlipped) { flippedX = isFlipped; }
@@ -30,6 +32,7 @@ protected:
 
 private:
     Picture shown;
+    Rect source = Quad{}.source;
     bool flippedX = false;
     bool flippedY = false;
 };
