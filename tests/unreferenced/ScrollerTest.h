@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Classes/unreferenced/TapOrDragMenu.h"
+#include "tests/engine/EngineTest.h"
+
+namespace pet {
+
+class ScrollerTest : public EngineTest {
+public:
+    /// Makes `items` anew: 200 by 170 each, and noting their index in `fired`.
+    const MenuItems& makeItems(int count) {
+        items.clear();
+        for (int index = 0; index < count; ++index)
+            items.push_back(MenuItem::create("minigames_1.png", "minigames_2.png",
+                                             [this, index](MenuItem&) { fired.push_back(index); }));
+        return items;
+    }
+    Point itemAt(int index) const { return centreOf(*items.at(index)); }
+
+    /// A touch that comes down, moves once and is lifted.
+    struct Stroke {
+        Point from;
+        float lastMoveX;
+        Point to;
+        bool fires;
+    };
+    /// Puts the first item under each stroke in turn.
+    void expectOutcomes(const std::vector<Stroke>& strokes) {
+        MenuItem& item = *items.front();
+        for (const auto& [from, lastMoveX, to, fires] : strokes) {
+            SCOPED_TRACE(format("%g by %g to %g, %g", from.x, lastMoveX, to.x, to.y));
+            fired.clear();
+            item.setPosition(*item.parent()->fromWindow(from));
+            press(from);
+            slide({lastMoveX, from.y});
+            EXPECT_TRUE(item.isSelected());
+            lift(to);
+            EXPECT_FALSE(item.isSelected());
+            EXPECT_EQ(fired.size(), fires ? 1U : 0U);
+        }
+    }
+
+    MenuItems items;
+    std::vector<int> fired;
+};
+
+} // namespace pet
