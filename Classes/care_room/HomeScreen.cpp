@@ -22,7 +22,7 @@ void HomeScreen::init() {
     buildDirt();
     buildFoodPanel();
     buildShop();
-    buildThinkBubbles();
+    buildThinkBubble();
 
     schedule({.interval = idleInterval, .delay = 2}, &HomeScreen::playExpretion);
     every(0, &HomeScreen::checkSoundOnOff);

@@ -172,7 +172,8 @@ private:
     void foodPannelSound();
     void foodEatingSound();
     void cleanSound();
-    void buildThinkBubbles();
+    void buildThinkBubble();
+    void thinkOf(const std::string& picture);
     void displayThinkbubble();
     void playExpretion();
 
@@ -181,6 +182,7 @@ private:
     static constexpr Point aboveFinger{0, 60};
     static constexpr float idleInterval = 2.5;
     static constexpr float thoughtInterval = 30;
+    static constexpr auto lampThought = "lamp_bubble.png";
 
     SettingsWheel* wheel = nullptr;
     Sprite* tricksButton = nullptr;
@@ -193,8 +195,7 @@ private:
     Sprite* pandaTapBox = nullptr;
     bool isPandaReady = true;
     bool wasPandaTapped = false;
-    /// The first asks for the lamp.
-    std::vector<Sprite*> thinkBubbles;
+    Sprite* thinkBubble = nullptr;
 
     int currentPandaNo = 0;
     ProgressBar* smileBar = nullptr;

@@ -131,7 +131,7 @@ void HomeScreen::Update_Panda_Energy() {
         saveEnergy();
     } else if (energyBar->percentage() < tired) {
         isMiniGamesLocked = isTricksLocked = true;
-        thinkBubbles.front()->setVisible(true);
+        thinkOf(lampThought);
     }
 }
 

@@ -95,28 +95,26 @@ void HomeScreen::cleanSound() {
     talkOfWashing({"wow the panda is clean now.mp3", "the panda is tottly clean now.mp3"});
 }
 
-void HomeScreen::buildThinkBubbles() {
-    const ActionPtr breathing =
-        forever(sequence(scaleTo(1, design.uniform(1.01)), scaleTo(1, design.uniform())));
-    const auto addBubble = [&](const std::string& thought) {
-        Sprite* bubble = place(thought + "_bubble.png",
-                               {.at = {447, 441}, .anchor = {1, 0}, .scale = 0, .visible = false});
-        bubble->run(spawn(rocking(2), breathing));
-        thinkBubbles.push_back(bubble);
-    };
-    addBubble("lamp");
-    for (const auto& [topic, count] : {std::pair{"minigames", 10}, {"tricks", 8}, {"fruit", 4}}) {
-        for (int number = 1; number <= count; ++number)
-            addBubble(topic + std::to_string(number));
-    }
+void HomeScreen::buildThinkBubble() {
+    thinkBubble = place(lampThought, {.at = {447, 441}, .anchor = {1, 0}, .visible = false});
+    thinkBubble->run(rocking(2));
+    thinkBubble->run(
+        forever(sequence(scaleTo(1, design.uniform(1.01)), scaleTo(1, design.uniform()))));
 }
 
 void HomeScreen::displayThinkbubble() {
-    for (Sprite* bubble : thinkBubbles)
-        bubble->setVisible(false);
-    Sprite* chosen = thinkBubbles[randomBelow(static_cast<int>(thinkBubbles.size()))];
-    chosen->setVisible(true);
-    chosen->run(sequence(scaleTo(0, 0), scaleTo(0.2, design.uniform())));
+    std::vector<std::string> thoughts{lampThought};
+    for (const auto& [topic, count] : {std::pair{"minigames", 10}, {"tricks", 8}, {"fruit", 4}}) {
+        for (int number = 1; number <= count; ++number)
+            thoughts.push_back(format("%s%d_bubble.png", topic, number));
+    }
+    thinkOf(thoughts[randomBelow(static_cast<int>(thoughts.size()))]);
+    thinkBubble->run(sequence(scaleTo(0, 0), scaleTo(0.2, design.uniform())));
+}
+
+void HomeScreen::thinkOf(const std::string& picture) {
+    thinkBubble->setPicture(picture);
+    thinkBubble->setVisible(true);
 }
 
 void HomeScreen::playExpretion() {

@@ -97,11 +97,7 @@ void PlayArea::buildHands() {
 }
 
 void PlayArea::animatePandaBody() {
-    pandaPicture->run(
-        forever(sequence(delay(5), flipBook(1, {"PandaAnim1.png", "PandaAnim2.png"}), delay(5))));
-    pandaPicture->run(blinking("PandaAnimEye4.png", "PandaAnimEye6.png"));
-    pandaPicture->run(forever(sequence(
-        delay(4), flipBook(20, {"PandaAnimMouth6.png", "PandaAnimMouth7.png"}), delay(2))));
+    pandaPicture->run(flatPandaIdling());
 }
 
 void PlayArea::animPandaStandingHandsDown() {
