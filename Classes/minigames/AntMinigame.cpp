@@ -14,8 +14,6 @@ constexpr Point hive{-1600, 0};
 constexpr Point parkingSpot{-160, 0};
 constexpr float outOfSight = 1050;
 
-constexpr int hitsPerPraise = 3;
-
 /// Seconds between two of each.
 struct Pace {
     float launch;
@@ -125,8 +123,7 @@ bool AntMinigame::onTouchesBegan(const Touch& /*touch*/) {
 void AntMinigame::hit(Sprite& bee) {
     addPoint();
     audio().stopAllEffects();
-    if (points() % hitsPerPraise == 0)
-        playPraise();
+    praiseEveryThird(points());
     play("insect kill tap.mp3");
 
     // At once, or two fingers that land together would both score.

@@ -21,7 +21,6 @@ constexpr int grapes = 3;
 constexpr int fruitZ = 3;
 constexpr int standZ = 4;
 constexpr int crossZ = 6;
-constexpr int sparkleZ = 10;
 
 constexpr std::array<Point, columnHeight> columnSlots{
     {{533, 940}, {533, 780}, {533, 620}, {533, 460}, {533, 300}, {533, 140}}};
@@ -166,7 +165,7 @@ void BasketFruitMinigame::judgeSwipe() {
         const Landing& landing = landings[number - 1];
         throwFruit(basket.position() +
                    design.at(goesLeft ? landing.onTheLeft : landing.onTheRight));
-        sparkle(basket.position(), sparkleZ);
+        sparkle(basket.position());
     } else {
         refuseSwipe();
     }
@@ -175,8 +174,7 @@ void BasketFruitMinigame::judgeSwipe() {
 void BasketFruitMinigame::throwFruit(Point target) {
     holdBackWrongSound();
     audio().stopAllEffects();
-    if (moveCount % 3 == 0)
-        playPraise();
+    praiseEveryThird(moveCount);
     play("Apple put in bag part.mp3");
     // It may still be sliding down the column, which would carry it below its basket.
     currentFruit()->stopActions();

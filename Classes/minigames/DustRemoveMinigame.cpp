@@ -12,7 +12,6 @@ constexpr std::array<Point, 3> binSpots{{{860, 158}, {626, 158}, {380, 158}}};
 constexpr float binScale = 0.7;
 constexpr float pooScale = 0.7;
 constexpr int mostPoos = 99;
-constexpr int dropsPerPraise = 3;
 
 /// Seconds between two of each.
 struct Pace {
@@ -173,8 +172,7 @@ void DustRemoveMinigame::onTouchesEnded(const Touch& /*touch*/) {
     if (std::exchange(heldPoo->hasScored, true))
         return;
     addPoint();
-    if (points() % dropsPerPraise == 0)
-        playPraise();
+    praiseEveryThird(points());
 }
 
 } // namespace pet

@@ -9,7 +9,6 @@ namespace pet {
 namespace {
 
 constexpr Colour deepPink{255, 20, 147};
-constexpr int sparkleZ = 10;
 
 struct BoardPlaces {
     Point board;
@@ -148,7 +147,7 @@ void FindCorrectNoMinigame::judge(const NumberBoard& tapped) {
     tapped.sprite->run(wiggle(design));
     if (&tapped == &rightBoard()) {
         addPoint();
-        sparkle(tapped.sprite->position(), sparkleZ);
+        sparkle(tapped.sprite->position());
         playOneOf("Number_Right_", 2);
     } else {
         tapped.cross->setVisible(true);

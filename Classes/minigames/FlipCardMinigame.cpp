@@ -23,7 +23,6 @@ constexpr std::array<Point, FlipCardMinigame::cardCount> cardSlots{{
 }};
 
 constexpr int frontZ = 5;
-constexpr int sparkleZ = 10;
 
 constexpr float halfTurn = 0.2;
 constexpr float timeToMemorise = 1.2;
@@ -120,7 +119,7 @@ void FlipCardMinigame::keepPair() {
     playPraise();
     addPoint();
     for (const Card* card : picks)
-        sparkle(card->front->position(), sparkleZ);
+        sparkle(card->front->position());
 }
 
 void FlipCardMinigame::turnPicksBack() {

@@ -124,6 +124,11 @@ void MiniGameFrame::sparkle(Point inLayer, int z) {
     emit("MagicFruitParticles.plist", inLayer, z);
 }
 
+void MiniGameFrame::praiseEveryThird(int count) {
+    if (count % 3 == 0)
+        playPraise();
+}
+
 void MiniGameFrame::TimerMethod() {
     timerLabel->setText(format("00:%02d", --secondsLeft));
     if (secondsLeft == 0) {

@@ -56,7 +56,9 @@ protected:
     void addPoint();
     int points() const { return score; }
     /// The burst that rewards a right answer.
-    void sparkle(Point inLayer, int z);
+    void sparkle(Point inLayer, int z = 10);
+    /// So that the narrator does not talk all the time in a quick game.
+    static void praiseEveryThird(int count);
 
     /// Ends the round, which the countdown does by itself: stops the clock, pays if it is due and
     /// unlocks. A game that ends early goes on to call `openBoard`.
