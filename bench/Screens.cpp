@@ -97,13 +97,15 @@ void skip(int seconds) {
 
 void play(benchmark::State& state, const Case& measured) {
     launchOnce();
-    // From an empty stage, so that no picture is still at hand.
+    // From an empty stage, so that no picture is still at hand, up to the first one drawn.
     stage().replaceScene(std::make_shared<Scene>());
     stage().step(0);
     globals.levelNo = measured.trick;
-    const double building =
-        millisecondsFor([&] { stage().replaceScene(sceneOf(measured.screen)); });
-    stage().step(0);
+    const double building = millisecondsFor([&] {
+        stage().replaceScene(sceneOf(measured.screen));
+        stage().step(0);
+        stage().draw();
+    });
     skip(measured.lead);
 
     std::vector<double> work;

@@ -1,5 +1,6 @@
 #include "desktop/Desktop.h"
 
+#include <malloc.h>
 #include <random>
 
 namespace desktop {
@@ -9,6 +10,15 @@ std::function<std::uint32_t()> randomBits() {
     return [generator = std::mt19937(std::random_device()())]() mutable {
         return static_cast<std::uint32_t>(generator());
     };
+}
+
+/// Left to itself, the allocator would keep the memory of every picture that it once held.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kilobyte = 1024;
+    mallopt(M_MMAP_THRESHOLD, 256 * kilobyte);
+    mallopt(M_TRIM_THRESHOLD, 2048 * kilobyte);
+#endif
 }
 
 } // namespace
@@ -24,6 +34,7 @@ Desktop::Desktop(const Folders& folders)
                                                      .now = std::chrono::system_clock::now}) {}
 
 void Desktop::launch() {
+    returnLargeBlocksToTheSystem();
     window.open(engine.application->contextAttributes());
     // Both go on in the background, and only now, as opening a window changes process-wide state.
     audio.open();

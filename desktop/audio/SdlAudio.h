@@ -1,7 +1,7 @@
 #pragma once
 
+#include "desktop/Worker.h"
 #include "desktop/audio/Mixer.h"
-#include "desktop/audio/Worker.h"
 #include "engine/platform/Audio.h"
 
 #include <optional>

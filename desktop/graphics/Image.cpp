@@ -31,14 +31,29 @@ Pixel average(const std::array<Pixel, 4>& block) {
     return {share(red, alpha), share(green, alpha), share(blue, alpha), share(alpha, 4)};
 }
 
+/// Null for a file whose header is not that of a picture.
+Handle<png_image, png_image_free> beginReading(png_image& png, const std::filesystem::path& file) {
+    png.version = PNG_IMAGE_VERSION;
+    Handle<png_image, png_image_free> reading{&png};
+    if (!png_image_begin_read_from_file(&png, file.c_str()) ||
+        std::max(png.width, png.height) > longestSide)
+        reading.reset();
+    return reading;
+}
+
 } // namespace
+
+std::optional<engine::Size> Image::sizeOfPng(const std::filesystem::path& file) {
+    png_image png{};
+    if (!beginReading(png, file))
+        return std::nullopt;
+    return engine::Size{static_cast<float>(png.width), static_cast<float>(png.height)};
+}
 
 std::optional<Image> Image::readPng(const std::filesystem::path& file) {
     png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const Handle<png_image, png_image_free> reading{&png};
-    if (!png_image_begin_read_from_file(&png, file.c_str()) ||
-        std::max(png.width, png.height) > longestSide)
+    const auto reading = beginReading(png, file);
+    if (!reading)
         return std::nullopt;
     png.format = PNG_FORMAT_RGBA;
     Image image(static_cast<int>(png.width), static_cast<int>(png.height));

@@ -24,6 +24,8 @@ struct Image {
     Image(int across, int down)
         : width(across), height(down), pixels(static_cast<std::size_t>(across) * down) {}
 
+    /// Reads no more than the header.
+    static std::optional<engine::Size> sizeOfPng(const std::filesystem::path& file);
     static std::optional<Image> readPng(const std::filesystem::path& file);
     bool writePng(const std::filesystem::path& file, engine::PngAlpha alpha) const;
 

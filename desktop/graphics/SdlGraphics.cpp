@@ -46,16 +46,20 @@ float shrinkageOf(const Vertices& vertices, Size picture, Size share) {
 }
 
 /// Gives the vertices their places in the copy of the picture that suits their size.
-SDL_Texture* mapOnto(Vertices& vertices, const SdlTexture& picture, const Quad& quad) {
-    const auto& level =
-        picture.levelFor(shrinkageOf(vertices, picture.pixelSize(), quad.source.size));
+SDL_Texture* mapOnto(SDL_Renderer* renderer, Vertices& vertices, const SdlTexture& picture,
+                     const Quad& quad) {
+    const auto* level =
+        picture.levelFor(renderer, shrinkageOf(vertices, picture.pixelSize(), quad.source.size));
+    if (!level)
+        return nullptr;
     const auto sources = Quad::of(quad.source, {}).corners;
     for (std::size_t i = 0; i < vertices.size(); ++i)
-        vertices[i].tex_coord = {std::clamp(sources[i].x, 0.0F, 1.0F) * level.extent.x,
-                                 std::clamp(1 - sources[i].y, 0.0F, 1.0F) * level.extent.y};
+        vertices[i].tex_coord = {std::clamp(sources[i].x, 0.0F, 1.0F) * level->extent.x,
+                                 std::clamp(1 - sources[i].y, 0.0F, 1.0F) * level->extent.y};
     const bool covers = picture.isOpaque() && quad.tint.opacity == engine::opaque;
-    SDL_SetTextureBlendMode(level.texture.get(), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    return level.texture.get();
+    SDL_SetTextureBlendMode(level->texture.get(),
+                            covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return level->texture.get();
 }
 
 } // namespace
@@ -71,8 +75,15 @@ Typesetter& SdlGraphics::typesetter() {
 }
 
 engine::TexturePtr SdlGraphics::loadTexture(const std::filesystem::path& file) {
-    auto image = Image::readPng(file);
-    return image ? SdlTexture::create(window.renderer(), std::move(*image)) : nullptr;
+    const auto pixels = Image::sizeOfPng(file);
+    if (!pixels)
+        return nullptr;
+    auto pyramid = std::make_shared<Pyramid>([file] { return Image::readPng(file); });
+    decoders[picturesLoaded++ % decoders.size()].post([wanted = std::weak_ptr(pyramid)] {
+        if (const auto stillWanted = wanted.lock())
+            stillWanted->build();
+    });
+    return std::make_shared<SdlTexture>(file.filename(), *pixels, std::move(pyramid));
 }
 
 Size SdlGraphics::measureText(const std::string& text, const engine::Font& font) {
@@ -81,7 +92,7 @@ Size SdlGraphics::measureText(const std::string& text, const engine::Font& font)
 
 engine::TexturePtr SdlGraphics::renderText(const std::string& text, const engine::Font& font,
                                            float pixelsPerPoint) {
-    return SdlTexture::create(window.renderer(), typesetter().render(text, font, pixelsPerPoint));
+    return SdlTexture::of(text, typesetter().render(text, font, pixelsPerPoint));
 }
 
 void SdlGraphics::drawFrame(Size points, const Painter& paint) {
@@ -113,12 +124,14 @@ engine::TexturePtr SdlGraphics::capture(Size points, Size pixels, const Painter&
     // Blending rounds a little off the black backing's alpha.
     for (Pixel& pixel : image.pixels)
         pixel.alpha = engine::opaque;
-    return SdlTexture::create(renderer, std::move(image), SdlTexture::Purpose::DrawingAndSaving);
+    auto captured = SdlTexture::of("a capture", image);
+    captured->saved = std::move(image);
+    return captured;
 }
 
 bool SdlGraphics::savePng(const engine::Texture& captured, const std::filesystem::path& file,
                           engine::PngAlpha alpha) {
-    const auto& image = static_cast<const SdlTexture&>(captured).savedImage();
+    const auto& image = static_cast<const SdlTexture&>(captured).saved;
     return image && image->writePng(file, alpha);
 }
 
@@ -134,8 +147,11 @@ void SdlGraphics::drawQuad(const engine::Texture* texture, const Quad& quad) {
     if (!bounds || quad.tint.opacity == 0)
         return;
 
-    SDL_Texture* picture =
-        texture ? mapOnto(vertices, static_cast<const SdlTexture&>(*texture), quad) : nullptr;
+    SDL_Texture* picture = texture ? mapOnto(window.renderer(), vertices,
+                                             static_cast<const SdlTexture&>(*texture), quad)
+                                   : nullptr;
+    if (texture && !picture)
+        return;
     const auto draw = [&](std::span<const SDL_Vertex> triangles) {
         SDL_RenderGeometry(window.renderer(), picture, triangles.data(),
                            static_cast<int>(triangles.size()), nullptr, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/Worker.h"
 #include "desktop/graphics/Holes.h"
 #include "desktop/graphics/Typesetter.h"
 #include "desktop/graphics/Window.h"
@@ -17,6 +18,7 @@ public:
     /// Starts loading the fonts on another thread. Without this the first text loads them.
     void loadFonts();
 
+    /// Returns at once, and decodes the picture on another thread.
     engine::TexturePtr loadTexture(const std::filesystem::path& file) override;
     engine::Size measureText(const std::string& text, const engine::Font& font) override;
     engine::TexturePtr renderText(const std::string& text, const engine::Font& font,
@@ -48,6 +50,8 @@ private:
     Canvas canvas;
     float displayDensity = 1;
     std::shared_future<std::unique_ptr<Typesetter>> fonts;
+    std::array<Worker, 3> decoders;
+    std::size_t picturesLoaded = 0;
 };
 
 } // namespace desktop

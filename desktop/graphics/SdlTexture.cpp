@@ -1,55 +1,52 @@
 #include "desktop/graphics/SdlTexture.h"
 
+#include "engine/Engine.h"
+
 namespace desktop {
 namespace {
 
-constexpr int mostHalvings = 3;
-constexpr int backdropWidth = 1024;
 // Linear filtering reads two pixels across, so it begins to skip some beyond about this.
 constexpr float mostShrinkage = 2.2;
 
 } // namespace
 
-engine::TexturePtr SdlTexture::create(SDL_Renderer* renderer, Image image, Purpose purpose) {
-    auto made = std::make_shared<SdlTexture>();
-    made->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
-    made->opaque = image.isOpaque();
-    if (purpose == Purpose::DrawingAndSaving)
-        made->saved = image;
-    if (!made->addLevel(renderer, image))
-        return nullptr;
-
-    // A backdrop fills the window, so smaller copies would only cost time and memory.
-    const bool isBackdrop = made->opaque && image.width >= backdropWidth;
-    for (int halving = 0; halving < mostHalvings && !isBackdrop; ++halving) {
-        image = image.halved();
-        if (!made->addLevel(renderer, image))
-            break;
-    }
-    return made;
+std::shared_ptr<SdlTexture> SdlTexture::of(std::string name, Image image) {
+    const engine::Size pixels{static_cast<float>(image.width), static_cast<float>(image.height)};
+    auto source = [image = std::move(image)]() mutable { return std::move(image); };
+    return std::make_shared<SdlTexture>(std::move(name), pixels,
+                                        std::make_shared<Pyramid>(std::move(source)));
 }
 
-const SdlTexture::Level& SdlTexture::levelFor(float shrinkage) const {
-    std::size_t level = 0;
-    for (; shrinkage > mostShrinkage && level + 1 < levels.size(); ++level)
+const SdlTexture::Level* SdlTexture::levelFor(SDL_Renderer* renderer, float shrinkage) const {
+    pyramid->build();
+    std::size_t halvings = 0;
+    for (; shrinkage > mostShrinkage && halvings + 1 < pyramid->images.size(); ++halvings)
         shrinkage /= 2;
-    return levels[level];
+
+    const auto [entry, isNew] = uploaded.try_emplace(halvings);
+    Level& level = entry->second;
+    if (isNew)
+        level = upload(renderer, halvings);
+    if (level.texture)
+        return &level;
+    engine::assets().reportUnusable(name);
+    return nullptr;
 }
 
-bool SdlTexture::addLevel(SDL_Renderer* renderer, Image& image) {
-    if (!opaque)
-        image.bleedEdges();
+SdlTexture::Level SdlTexture::upload(SDL_Renderer* renderer, std::size_t halvings) const {
+    if (pyramid->images.empty())
+        return {};
+    // Taken, since the renderer keeps a copy of its own.
+    const Image image = std::move(pyramid->images[halvings]);
     Handle<SDL_Texture, SDL_DestroyTexture> texture{SDL_CreateTexture(
         renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height)};
     if (!texture ||
         SDL_UpdateTexture(texture.get(), nullptr, image.pixels.data(), image.bytesPerRow()) != 0)
-        return false;
+        return {};
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const auto halvings = levels.size();
-    levels.push_back({std::move(texture),
-                      {size.width / static_cast<float>(image.width << halvings),
-                       size.height / static_cast<float>(image.height << halvings)}});
-    return true;
+    return {std::move(texture),
+            {pixels.width / static_cast<float>(image.width << halvings),
+             pixels.height / static_cast<float>(image.height << halvings)}};
 }
 
 } // namespace desktop

@@ -12,6 +12,10 @@ struct Place {
     const char* above;
 };
 
+void PrintTo(const Place& place, std::ostream* out) {
+    *out << place.name;
+}
+
 constexpr std::array places{
     Place{Screen::Title, "StartupScreen", "StartupScreen"},
     Place{Screen::CareRoom, "HomeScreen", "StartupScreen"},
@@ -187,8 +191,7 @@ TEST_P(Toddler, BreaksNothingWhateverTheStoreHolds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(On, Toddler, testing::ValuesIn(places),
-                         [](const auto& place) { return place.param.name; });
+INSTANTIATE_TEST_SUITE_P(On, Toddler, testing::ValuesIn(places));
 
 } // namespace
 } // namespace pet

@@ -1,4 +1,4 @@
-#include "desktop/audio/Worker.h"
+#include "desktop/Worker.h"
 
 #include <SDL.h>
 
