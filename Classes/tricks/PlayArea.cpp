@@ -84,9 +84,7 @@ void PlayArea::buildBanner(Point at) {
     const std::string name = trick ? KepMultiLanguageString(trick->nameKey) : "";
     Label* trickLabel = trickBanner->add(Label::create(name, impact(40)), 5);
     trickLabel->setPosition(trickBanner->size().centre() - Point{0, 15});
-    const float room = nameShare * trickBanner->size().width;
-    if (trickLabel->size().width > room)
-        trickLabel->setScale(room / trickLabel->size().width);
+    trickLabel->shrinkToWidth(nameShare * trickBanner->size().width);
 }
 
 void PlayArea::buildHands() {
