@@ -50,6 +50,7 @@ void StartupScreen::init() {
     placeButton("multilanguage.png", {.at = {153, 170}, .scale = design.scale(0.75), .opacity = 0},
                 [this](MenuItem&) { MultiLanguagePopUp(); });
     showSoundSwitch(0.2);
+    // The last title may have been left with its popup open.
     globals.isMultiLanguagePopupOpen = false;
 
     after(0.2, &StartupScreen::GameNameSound);
@@ -190,7 +191,7 @@ void StartupScreen::SoundOnOff() {
 }
 
 void StartupScreen::MultiLanguagePopUp() {
-    if (childWithTag(popupTag))
+    if (globals.isMultiLanguagePopupOpen)
         return;
     hidemore();
     playClick();
@@ -201,9 +202,9 @@ void StartupScreen::MultiLanguagePopUp() {
 }
 
 void StartupScreen::onBackKey() {
-    if (auto* popup = dynamic_cast<LanguageSelection*>(childWithTag(popupTag))) {
+    if (globals.isMultiLanguagePopupOpen) {
         logInfo("Multilanguage");
-        popup->close();
+        static_cast<LanguageSelection*>(childWithTag(popupTag))->close();
     } else {
         demoClass::getInstance();
     }

@@ -71,6 +71,18 @@ TEST_F(Title, ThereIsOnePopupAtMostAndTheBackKeyClosesIt) {
     EXPECT_EQ(stored(keys::isLanguageChosen), 0);
 }
 
+TEST_F(Title, APopupLeftOpenOnTheWayToTheCareRoomIsForgotten) {
+    wait(4.9);
+    tap("play.png");
+    tap(globe);
+    EXPECT_TRUE(shows("PopUp_Box.png"));
+    waitForScreen("HomeScreen");
+    pressBack();
+    waitForScreen("StartupScreen");
+    tap(globe);
+    EXPECT_TRUE(shows("PopUp_Box.png"));
+}
+
 using Languages = GameTest;
 
 TEST_F(Languages, EachHasItsLogoAndAllItsTexts) {
