@@ -2,9 +2,11 @@
 
 #include "Classes/minigames/MiniGameFrame.h"
 
+#include <array>
+
 namespace pet {
 
-/// Bees hop across the sky, more and more of them, and each one that is tapped scores.
+/// The bees: more and more of them hop across the sky, and the child taps them.
 class AntMinigame : public MiniGameFrame, public Creatable<AntMinigame> {
 public:
     AntMinigame();

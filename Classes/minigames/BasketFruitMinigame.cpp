@@ -28,11 +28,12 @@ constexpr std::array<int, columnHeight> openingColumn{1, 1, 2, 1, 2, 2};
 
 struct Spot {
     Point basket;
-    Point shelf;
+    /// The shelf that the basket stands on.
+    Point bagBack;
 };
 
 /// In the order in which they are filled.
-constexpr std::array<Spot, basketCount> spots{{
+constexpr std::array<Spot, basketCount> basketSpots{{
     {{245, 185}, {245, 185}},
     {{800, 185}, {800, 185}},
     {{213, 385}, {214, 385}},
@@ -119,12 +120,12 @@ void BasketFruitMinigame::addBox3() {
 }
 
 void BasketFruitMinigame::addBasket() {
-    const Spot& spot = spots[basketsInPlay];
+    const Spot& spot = basketSpots[basketsInPlay];
     const int number = layouts[basketLayout].baskets[basketsInPlay];
     ++basketsInPlay;
 
-    Sprite* shelf = place("bag_Back.png", {.at = spot.shelf});
-    shelf->setFlippedX(standsOnTheLeft(*shelf));
+    Sprite* bagBack = place("bag_Back.png", {.at = spot.bagBack});
+    bagBack->setFlippedX(standsOnTheLeft(*bagBack));
     Sprite* basket = place(std::make_shared<Sprite>(), {.at = spot.basket});
     basket->showFrame(basketPictures[number - 1]);
     const bool isDrawnForTheLeft = number % 2 == 1;
@@ -199,7 +200,8 @@ void BasketFruitMinigame::changeImage(Sprite& fruit) const {
     fruit.setRotation(0);
     fruit.setScale(design.uniform(fruitScale));
     fruit.setOpacity(waiting);
-    showKind(fruit, layouts[basketLayout].baskets[randomBelow(basketsInPlay)]);
+    const int drawnPicture = layouts[basketLayout].baskets[randomBelow(basketsInPlay)];
+    showKind(fruit, drawnPicture);
 }
 
 void BasketFruitMinigame::refuseSwipe() {
@@ -207,6 +209,7 @@ void BasketFruitMinigame::refuseSwipe() {
         holdBackWrongSound();
         after(0.01, &BasketFruitMinigame::incorrectSound);
     }
+    // The fade of the last cross would take this one with it.
     crossMark->stopActions();
     crossMark->setPosition(currentFruit()->position());
     crossMark->setOpacity(opaque);

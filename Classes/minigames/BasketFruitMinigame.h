@@ -57,7 +57,7 @@ private:
     bool isSwipeArmed = false;
     bool isWrongSoundArmed = true;
     /// The moves of a finger within the current fruit. They decide which throws are praised.
-    unsigned moveCount = 0;
+    int moveCount = 0;
 };
 
 } // namespace pet

@@ -9,6 +9,7 @@ namespace pet {
 namespace {
 
 constexpr std::array<Point, 3> binSpots{{{860, 158}, {626, 158}, {380, 158}}};
+constexpr Point offStage{2000, -2000};
 constexpr float binScale = 0.7;
 constexpr float pooScale = 0.7;
 constexpr int mostPoos = 99;
@@ -84,7 +85,8 @@ DustRemoveMinigame::DustRemoveMinigame()
 void DustRemoveMinigame::init() {
     buildFrame();
     for (Poo*& poo : poos)
-        poo = place(std::make_shared<Poo>(), {.at = {2000, -2000}, .scale = 0});
+        poo = place(std::make_shared<Poo>(), {.at = offStage, .scale = 0});
+    // Out of sight behind the hedge; it keeps the picture loaded for the first pick.
     place("pooEye_close.png", {.at = {0, 0}});
     dustbin = place("dustbin.png", {.at = binSpots[0], .scale = design.scale(binScale)});
     place("pannle.png", {.at = {513, 74}});
@@ -108,8 +110,9 @@ void DustRemoveMinigame::PooRandmPosition() {
     if (++pooCount > mostPoos)
         return;
     const Point spot = randomSpotOnTheLawn();
-    spawnedPoos.push_back(poos[randomBelow(poolSize)]);
-    spawnedPoos.back()->popUp(design.at(spot), design.uniform(pooScale));
+    const int pooIndex = randomBelow(poolSize);
+    spawnedPoos.push_back(poos[pooIndex]);
+    poos[pooIndex]->popUp(design.at(spot), design.uniform(pooScale));
 }
 
 // The latest poo is spared, so that there is always one to reach for.

@@ -2,9 +2,11 @@
 
 #include "Classes/minigames/MiniGameFrame.h"
 
+#include <array>
+
 namespace pet {
 
-/// Poos pop up on the lawn and are dragged into a bin that will not stay put.
+/// The dust bin: poos pop up on the lawn, and the child drags them into a bin that moves about.
 class DustRemoveMinigame : public MiniGameFrame, public Creatable<DustRemoveMinigame> {
 public:
     DustRemoveMinigame();

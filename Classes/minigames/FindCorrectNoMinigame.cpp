@@ -1,6 +1,5 @@
 #include "Classes/minigames/FindCorrectNoMinigame.h"
 
-#include "Classes/shell/Language.h"
 #include "Classes/shell/Motions.h"
 #include "Classes/shell/Pictures.h"
 #include "Classes/shell/Sounds.h"
@@ -10,13 +9,13 @@ namespace {
 
 constexpr Colour deepPink{255, 20, 147};
 
-struct BoardPlaces {
+struct BoardPositions {
     Point board;
     Point number;
     Point mark;
 };
 
-constexpr std::array<BoardPlaces, FindCorrectNoMinigame::boardCount> boardPlaces{{
+constexpr std::array<BoardPositions, FindCorrectNoMinigame::boardCount> boardPositions{{
     {{155, 154}, {153, 156}, {206, 212}},
     {{390, 154}, {385, 154}, {442, 212}},
     {{639, 154}, {636, 156}, {686, 212}},
@@ -66,7 +65,7 @@ std::array<int, 3> wrongNumbers(int count, const Kind& kind) {
     }
 }
 
-ActionPtr wiggle(const DesignSpace& design) {
+ActionPtr wiggleAction(const DesignSpace& design) {
     return sequence(scaleTo(0.1, design.uniform(1.1)), rotateTo(0.1, -20), rotateTo(0.1, 20),
                     rotateTo(0.1, 0), scaleTo(0.1, design.uniform()));
 }
@@ -85,7 +84,7 @@ void FindCorrectNoMinigame::init() {
     for (Sprite*& fruit : fruitSprites)
         fruit = place(std::make_shared<Sprite>(), {.visible = false});
     for (int i = 0; i < boardCount; ++i) {
-        const BoardPlaces& at = boardPlaces[i];
+        const BoardPositions& at = boardPositions[i];
         numberBoards[i] = {
             .sprite = place("number.png", {.at = at.board}),
             .number = place(Label::create("", {"comic sans", 100}, deepPink), {.at = at.number}),
@@ -134,9 +133,13 @@ void FindCorrectNoMinigame::showNumbers() {
 }
 
 bool FindCorrectNoMinigame::onTouchesBegan(const Touch& /*touch*/) {
+    if (fruitCount == 0 || answerLock)
+        return true;
     for (const NumberBoard& board : numberBoards) {
-        if (fruitCount > 0 && !answerLock && isTouching(board.sprite))
+        if (isTouching(board.sprite)) {
             judge(board);
+            break;
+        }
     }
     return true;
 }
@@ -144,7 +147,7 @@ bool FindCorrectNoMinigame::onTouchesBegan(const Touch& /*touch*/) {
 void FindCorrectNoMinigame::judge(const NumberBoard& tapped) {
     answerLock = true;
     play("button tap.mp3");
-    tapped.sprite->run(wiggle(design));
+    tapped.sprite->run(wiggleAction(design));
     if (&tapped == &rightBoard()) {
         addPoint();
         sparkle(tapped.sprite->position());

@@ -88,27 +88,34 @@ void FindTheDifferenceMinigame::New_Game() {
         card.sprite->stopActions();
         card.sprite->setPosition(design.at(aboveTheWindow));
     }
-    const Layout& layout = layoutFor(stageNo);
-    for (int i = 0; i < layout.cardCount; ++i)
-        cards[i].sprite->run(moveTo(0.5, design.at(cardSlots[i] + layout.shift)));
-    Generate_Random_Character(layout.cardCount);
+    const Layout& dealLayout = layoutFor(stageNo);
+    for (int i = 0; i < dealLayout.cardCount; ++i)
+        cards[i].sprite->run(moveTo(0.5, design.at(cardSlots[i] + dealLayout.shift)));
+    Generate_Random_Character(dealLayout.cardCount);
 }
 
 void FindTheDifferenceMinigame::Generate_Random_Character(int cardCount) {
     const int kindsInPlay = drawKindsInPlay(stageNo);
-    oddCard = &cards[randomBelow(cardCount)];
+    const int oddCardNo = randomBelow(cardCount);
+    oddCard = &cards[oddCardNo];
     const int kind = randomBelow(kindsInPlay);
     for (const Card& card : cards)
         card.accessory->showFrame(&card == oddCard ? oddAccessories[kind] : accessories[kind]);
 }
 
 bool FindTheDifferenceMinigame::onTouchesBegan(const Touch& /*touch*/) {
+    if (!isTouchAllowed)
+        return true;
     // The odd card goes first, as cards overlap while they come down.
-    if (isTouchAllowed && isTouching(oddCard->sprite))
+    if (isTouching(oddCard->sprite)) {
         judge(*oddCard);
+        return true;
+    }
     for (const Card& card : cards) {
-        if (isTouchAllowed && isTouching(card.sprite))
+        if (isTouching(card.sprite)) {
             judge(card);
+            break;
+        }
     }
     return true;
 }

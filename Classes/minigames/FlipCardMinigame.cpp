@@ -83,9 +83,13 @@ void FlipCardMinigame::turnOver(Sprite& from, Sprite& to, float wait) const {
 }
 
 bool FlipCardMinigame::onTouchesBegan(const Touch& /*touch*/) {
+    if (!selectionAllowed)
+        return true;
     for (Card& card : cards) {
-        if (selectionAllowed && !card.isOpen && isTouching(card.hitArea))
+        if (!card.isOpen && isTouching(card.hitArea)) {
             pick(card);
+            break;
+        }
     }
     return true;
 }
@@ -107,7 +111,8 @@ void FlipCardMinigame::onTouchesEnded(const Touch& /*touch*/) {
         turnPicksBack();
     picks.clear();
 
-    if (points() == pairCount)
+    const bool allPairsFound = points() == pairCount;
+    if (allPairsFound)
         endWithAllPairs();
     else
         after(timeBetweenTries, &FlipCardMinigame::CardSelectionAllow);

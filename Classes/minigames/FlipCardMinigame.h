@@ -2,9 +2,11 @@
 
 #include "Classes/minigames/MiniGameFrame.h"
 
+#include <array>
+
 namespace pet {
 
-/// Twelve cards lie face down. Two are turned at a time, and a pair stays up and scores.
+/// The card pairs: the child turns two of twelve cards at a time, and a pair stays up.
 class FlipCardMinigame : public MiniGameFrame, public Creatable<FlipCardMinigame> {
 public:
     static constexpr int pairCount = 6;

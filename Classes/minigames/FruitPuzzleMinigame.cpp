@@ -73,7 +73,7 @@ void FruitPuzzleMinigame::buildMarks() {
     }
 }
 
-// One loop after the other, which is the order of drawing.
+// In three loops, so that every fruit lies above every shadow and below the fitted one.
 void FruitPuzzleMinigame::buildFruits() {
     for (int i = 0; i < kindCount; ++i)
         fruitShadows[i] = place(format("fruitShadow%d.png", i + 1),
@@ -157,7 +157,7 @@ void FruitPuzzleMinigame::onTouchesEnded(const Touch& /*touch*/) {
         spinHome();
 }
 
-// The player has not let go, so no fruit is refused; but one that is fitted already counts.
+// The child has not let go, so no fruit is refused; but one that is fitted already counts.
 void FruitPuzzleMinigame::onTouchesCancelled(const Touch& /*touch*/) {
     if (!letGo())
         return;

@@ -3,9 +3,11 @@
 #include "Classes/minigames/FruitPuzzles.h"
 #include "Classes/minigames/MiniGameFrame.h"
 
+#include <array>
+
 namespace pet {
 
-/// A bowl shows the shadow of a fruit, and the player drags the fruit that casts it there.
+/// The fruit puzzle: a bowl shows a shadow, and the child drags the fruit that casts it there.
 class FruitPuzzleMinigame : public MiniGameFrame, public Creatable<FruitPuzzleMinigame> {
 public:
     FruitPuzzleMinigame();

@@ -99,9 +99,9 @@ private:
     const Settings settings;
     int score = 0;
     int secondsLeft = 60;
-    /// The round has ended by the countdown.
-    bool isGameOver = false;
     bool isRoundOver = false;
+    /// It was the countdown that ended the round, not an early win.
+    bool isGameOver = false;
     bool isPaid = false;
     /// The latest touch of each finger that the game follows.
     std::map<int, Touch> fingers;

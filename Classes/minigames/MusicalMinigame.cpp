@@ -29,10 +29,21 @@ constexpr std::array<Seat, MusicalMinigame::characterCount> seats{{
     {{778, 200}, {778, 200}, {778, 200}, {845, 157}, {766, 173}, 4.5},
 }};
 
-constexpr std::array<float, MusicalMinigame::melodyLength> noteXs{254, 339, 424, 512,
-                                                                  601, 667, 733, 820};
+constexpr std::array<Point, MusicalMinigame::melodyLength> notePositions{{
+    {254, 718},
+    {339, 718},
+    {424, 718},
+    {512, 718},
+    {601, 718},
+    {667, 718},
+    {733, 718},
+    {820, 718},
+}};
+
 constexpr Colour royalBlue{65, 105, 225};
 constexpr float secondsPerNote = 0.6;
+
+constexpr int sparkleZ = 0;
 constexpr int characterZ = 2;
 constexpr int hintZ = 3;
 
@@ -46,7 +57,7 @@ std::string pictureOf(int character, Face face) {
     return format("char%d_%d.png", character, static_cast<int>(face));
 }
 
-ActionPtr blinking(int character, float secondsBetween) {
+ActionPtr idleAction(int character, float secondsBetween) {
     const std::string halfShut = pictureOf(character, Face::EyesHalfShut);
     return forever(sequence(delay(secondsBetween),
                             flipBook(0.1, {halfShut, pictureOf(character, Face::EyesShut), halfShut,
@@ -81,7 +92,7 @@ void MusicalMinigame::init() {
 void MusicalMinigame::buildNoteLine() {
     place("music-line.png", {.at = {507, 717}});
     for (int note = 0; note < melodyLength; ++note) {
-        noteSprites[note] = place("Music.png", {.at = {noteXs[note], 718}, .scale = 0});
+        noteSprites[note] = place("Music.png", {.at = notePositions[note], .scale = 0});
         noteSprites[note]->setColour(royalBlue);
     }
 }
@@ -102,7 +113,7 @@ void MusicalMinigame::buildCharacters() {
                 {.at = seat.cancelMark, .scale = design.uniform(0.3), .z = hintZ, .opacity = 0}),
         };
         place("Charactershadow.png", {.at = seat.shadow});
-        character.sprite->run(blinking(number, seat.secondsBetweenBlinks));
+        character.sprite->run(idleAction(number, seat.secondsBetweenBlinks));
     }
 }
 
@@ -156,7 +167,8 @@ void MusicalMinigame::judge(const Character& tapped) {
             completePrefix();
         return;
     }
-    tapped.cancelMark->run(flashing(delay(0.5)));
+    const ActionPtr cancelFlash = flashing(delay(0.5));
+    tapped.cancelMark->run(cancelFlash);
     expected.hintHand->setVisible(true);
     HandIndicatorAnimatation();
     setTouchEnabled(false);
@@ -172,7 +184,7 @@ void MusicalMinigame::TapCharacterAnimatation(const Character& character) const 
 void MusicalMinigame::completePrefix() {
     Sprite* note = noteSprites[notesPlayed - 1];
     note->run(backOut(scaleTo(0.2, design.uniform())));
-    sparkle(note->position(), 0);
+    sparkle(note->position(), sparkleZ);
     addPoint();
     playPraise();
     setTouchEnabled(false);
@@ -187,9 +199,9 @@ void MusicalMinigame::completePrefix() {
 
 void MusicalMinigame::HandIndicatorAnimatation() const {
     playIncorrectSound();
-    const ActionPtr pressing = flipBook(0.5, {"minigame_hand2.png", "minigame_hand1.png"});
+    const ActionPtr handAction = flipBook(0.5, {"minigame_hand2.png", "minigame_hand1.png"});
     for (const Character& character : characters)
-        character.hintHand->run(repeat(sequence(delay(1), flashing(pressing)), 2));
+        character.hintHand->run(repeat(sequence(delay(1), flashing(handAction)), 2));
 }
 
 void MusicalMinigame::playIncorrectSound() {

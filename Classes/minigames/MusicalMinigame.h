@@ -2,9 +2,11 @@
 
 #include "Classes/minigames/MiniGameFrame.h"
 
+#include <array>
+
 namespace pet {
 
-/// Four animals sing more and more of a melody, and the player repeats it by tapping them.
+/// The musical game: four animals sing more and more of a melody, and the child taps it back.
 /// The layer's touch switch tells whether taps are judged.
 class MusicalMinigame : public MiniGameFrame, public Creatable<MusicalMinigame> {
 public:
