@@ -6,7 +6,7 @@ namespace {
 constexpr Point ring{533, 140};
 
 class Baskets : public GameTest {
-protected:
+public:
     /// In the first layout the first fruit goes to the left, and the second to the right.
     void start(unsigned layout = 0) {
         enter(Screen::FruitBaskets, {{keys::coins, 20}, {keys::unlockLevel, 7}});
@@ -65,6 +65,16 @@ TEST_F(Baskets, AWrongSwipeIsCrossedOutAndScoldedOnceInTwoSeconds) {
     EXPECT_EQ(fruitInRing(*this), fruit);
     leaveToHub(*this);
     EXPECT_EQ(stored(keys::coins), 20);
+}
+
+TEST_F(Baskets, ACrossShowsInFullWhileTheLastOneIsStillFading) {
+    start();
+    swipeFruit(*this, false);
+    wait(0.3);
+    ASSERT_LT(sprite("cancel.png").opacity(), opaque);
+    swipeFruit(*this, false);
+    wait(0.1);
+    EXPECT_EQ(sprite("cancel.png").opacity(), opaque);
 }
 
 TEST_F(Baskets, OnlyAMoveWithinTheFruitAfterTouchingItIsJudged) {

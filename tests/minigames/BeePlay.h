@@ -2,6 +2,7 @@
 
 #include "tests/minigames/FramePlay.h"
 
+// Plays the bees by touches and by what is on the screen.
 namespace pet {
 
 /// Taps a bee that has come well into view, if there is one.

@@ -2,6 +2,7 @@
 
 #include "tests/minigames/FramePlay.h"
 
+// Plays the card pairs by touches and by what is on the screen.
 namespace pet {
 
 /// Taps a card, and tells what it shows once it has turned.

@@ -5,7 +5,7 @@ namespace pet {
 namespace {
 
 class Counting : public GameTest {
-protected:
+public:
     void dealFirst(unsigned kind, unsigned count) {
         enter(Screen::Counting);
         roll({kind, count - 2});

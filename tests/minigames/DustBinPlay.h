@@ -2,6 +2,7 @@
 
 #include "tests/minigames/FramePlay.h"
 
+// Plays the dust bin by touches and by what is on the screen.
 namespace pet {
 
 /// Those that sit on the lawn at their full size, eyes open.

@@ -101,6 +101,18 @@ TEST_F(Frame, WhoPaysWhen) {
     }
 }
 
+TEST_F(Frame, AfterALatePointTheResultBoardStillShowsWhatTheRoundPays) {
+    for (const auto& [payout, paid] : {std::pair{Payout::AtTheEnd, 2}, {Payout::OnLeaving, 3}}) {
+        start(payout);
+        press(field);
+        runOutTheMinute(*this);
+        lift(field);
+        EXPECT_EQ(scoreOnBoard(*this), paid);
+        leaveToHub(*this);
+        EXPECT_EQ(stored(keys::coins), 10 + paid);
+    }
+}
+
 TEST_F(Frame, ThePauseHoldsTheClockAndPlayGoesOnFromThere) {
     start();
     for (const char* time : {"00:59", "00:58"}) {

@@ -2,6 +2,7 @@
 
 #include "tests/minigames/FramePlay.h"
 
+// Plays the fruit puzzle by touches and by what is on the screen.
 namespace pet {
 
 /// The shadow in the bowl once it has grown; null between two puzzles.

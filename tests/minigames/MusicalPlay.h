@@ -2,6 +2,7 @@
 
 #include "tests/minigames/FramePlay.h"
 
+// Plays the musical game by touches and by ear.
 namespace pet {
 
 inline void tapAnimal(GameTest& game, int animal) {

@@ -4,7 +4,7 @@ namespace pet {
 namespace {
 
 class OddCard : public GameTest {
-protected:
+public:
     void SetUp() override {
         enter(Screen::OddCard, {{keys::coins, 20}, {keys::unlockLevel, 6}});
         wait(0.5);
@@ -75,11 +75,16 @@ TEST_F(OddCard, TheLastKindGrowsRarerAfterTheFifthStage) {
     }
 }
 
-TEST_F(OddCard, ThePauseHoldsTheNextDealAndLeavingEarlyPaysNothing) {
+TEST_F(OddCard, ThePauseHoldsTheTickBehindItsBoardAndLeavingEarlyPaysNothing) {
     pickCard(*this);
     wait(0.2);
     pauseGame(*this);
-    EXPECT_TRUE(shows("right.png"));
+    const std::vector<Sprite*> backToFront = sprites("");
+    const auto depthOf = [&](const char* picture) {
+        return std::ranges::find(backToFront, &sprite(picture)) - backToFront.begin();
+    };
+    EXPECT_LT(depthOf("right.png"), depthOf("black.png"));
+    EXPECT_LT(depthOf("black.png"), depthOf("PauseBord.png"));
     playOn(*this);
     wait(1.2);
     answerAndWaitForCards(true);
