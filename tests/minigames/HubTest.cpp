@@ -72,7 +72,7 @@ TEST_F(Hub, AGameCostsEachMeterThatIsAboveZero) {
 
 TEST_F(Hub, TheFirstChoiceStandsAndIsChargedOnce) {
     enterHub(7);
-    for (const std::string& next : {gameCard(2), gameCard(1), gameCard(2), {"Minigame_Close"}}) {
+    for (const std::string& next : {gameCard(2), gameCard(2), gameCard(1), {"Minigame_Close"}}) {
         tap(next);
         wait(0.2);
     }
