@@ -36,7 +36,7 @@ bool HomeScreen::onTouchesBegan(const Touch& /*touch*/) {
 }
 
 void HomeScreen::onTouchesMoved(const Touch& /*touch*/) {
-    if (isFruitPicked)
+    if (isFruitPicked && globals.isFoodPannelOpen)
         dragFruit();
     dragMarker();
     if (isWashing)

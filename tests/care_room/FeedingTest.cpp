@@ -107,6 +107,16 @@ TEST_F(CareRoom, TheClosedShelfTakesNoTouches) {
     }
 }
 
+TEST_F(CareRoom, ATouchThatClosesTheShelfTakesNoFruitAlong) {
+    enterRoom();
+    toggleShelf(*this);
+    const Point bowl = centreOf(sprite("food-bowl.png"));
+    drag(appleSlot, bowl - Point{0, 60});
+    drag(bowl, centreOf(sprite("lips_")) - Point{0, 60});
+    EXPECT_FALSE(shows("pannelfruit"));
+    EXPECT_EQ(energy(), 50);
+}
+
 TEST_F(CareRoom, ClosingTheShopDoesNotEndTheNight) {
     enterRoom();
     toggleShelf(*this);
