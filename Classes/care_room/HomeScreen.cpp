@@ -12,8 +12,8 @@ void HomeScreen::init() {
     buildFurniture();
     pandaTapBox =
         place("Panda1.png", {.at = {516, 260}, .scale = design.scale(1.3), .visible = false});
-    pandaTapBox->run(flatPandaIdling());
     panda = place(Panda::create(), {.at = {536, 150}, .scale = 1.4});
+    animatePandaBody();
     buildMeters();
     buildSettingsWheel();
     miniGamesButton = hangUp("mini-games-button.png", {923, 501});
@@ -56,7 +56,7 @@ void HomeScreen::buildSettingsWheel() {
                                .sound = {940, 615},
                                .share = {940, 524}},
                     .leavePicture = "prev.png",
-                    .leave = [this] { GoToStartupScene(); },
+                    .leave = [this] { Home(); },
                     .pictureSize = globals.My_ScreenSize,
                     .pose = [this](bool isPosing) { poseForPicture(isPosing); }}),
                 wheelZ);
@@ -74,7 +74,11 @@ void HomeScreen::checkSoundOnOff() {
         startPrompts();
 }
 
-void HomeScreen::GoToStartupScene() {
+void HomeScreen::animatePandaBody() {
+    pandaTapBox->run(flatPandaIdling());
+}
+
+void HomeScreen::Home() {
     goTo(Screen::Title, 1.2);
 }
 

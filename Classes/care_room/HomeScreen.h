@@ -11,7 +11,7 @@ public:
     void init();
 
     // Nothing in the room leads to these at present.
-    void GoToStartupScene();
+    void GoToStartupScene() { Home(); }
     /// For shelf buttons tagged 1001 for the shop and 1002 to 1005 for the fruits.
     void PannelMenuItem_touched(const Node& item);
     void PandaEatingEffect();
@@ -64,6 +64,8 @@ private:
     Sprite* hangUp(const std::string& picture, Point nail);
     void poseForPicture(bool isPosing);
     void checkSoundOnOff();
+    void animatePandaBody();
+    void Home();
     void GoToTrickScene();
     void GoToMiniGamesScene();
     ActionPtr wobble() const;

@@ -47,16 +47,17 @@ bool wasLastPlayedOn(const DateStamp& date) {
 
 /// Goes by the hour of the day alone, and looks at the date only to get across midnight.
 bool wasAwayLong() {
-    DateStamp date = DateStamp::createWithCurrentTime();
-    const std::int64_t hoursOn =
-        std::int64_t{date.getHours()} - store().integer(keys::hourLastPlayed);
+    const DateStamp entryDate = DateStamp::createWithCurrentTime();
+    const std::int64_t lastPlayedHour = store().integer(keys::hourLastPlayed);
+    const std::int64_t hoursOn = entryDate.getHours() - lastPlayedHour;
     if (std::abs(hoursOn) <= hoursOfPatience)
         return false;
     // Half a day before the small hours is yesterday, whatever summer time does.
-    date.setTime(date.getTime() - 12 * 60 * 60);
+    DateStamp yesterday = entryDate;
+    yesterday.setTime(entryDate.getTime() - 12 * 60 * 60);
     const std::int64_t hoursAcrossMidnight = hoursOn + 24;
     return hoursAcrossMidnight < 1 || hoursAcrossMidnight > hoursOfPatience ||
-           !wasLastPlayedOn(date);
+           !wasLastPlayedOn(yesterday);
 }
 
 } // namespace
