@@ -108,6 +108,22 @@ TEST_F(Sounds, MissingAndBrokenFilesAreNamedOnce) {
     EXPECT_THAT(problems, ElementsAre(HasSubstr("missing.mp3"), HasSubstr("broken.mp3")));
 }
 
+TEST_F(Sounds, EverySoundAndPictureOfTheGameDecodes) {
+    launch();
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::usual().resources)) {
+        if (entry.path().extension() == ".mp3") {
+            audio().preloadEffect(entry.path().filename());
+            ++sounds;
+        } else if (entry.path().extension() == ".png") {
+            EXPECT_TRUE(Image::readPng(entry.path())) << entry.path();
+        }
+    }
+    reportProblems();
+    EXPECT_THAT(problems, testing::IsEmpty());
+    EXPECT_EQ(sounds, 111);
+}
+
 TEST_F(Sounds, WithoutASoundCardThereIsOneWarning) {
     launch({.sound = "none"});
     audio().stopEffect(audio().playEffect(tune));
