@@ -20,8 +20,9 @@ TEST_F(Resources, HoldEveryFileThatTheCodeNamesInFull) {
         for (std::string skipped, text; std::getline(source, skipped, '"');) {
             source.unget() >> std::quoted(text);
             const fs::path kind = fs::path(text).extension();
-            const bool isPattern = text.find('%') != std::string::npos || skipped.ends_with("+ ");
-            if ((kind == ".png" || kind == ".mp3" || kind == ".plist") && !isPattern &&
+            const bool isPart = text.find('%') != std::string::npos || text.starts_with('_') ||
+                                skipped.ends_with("+ ");
+            if ((kind == ".png" || kind == ".mp3" || kind == ".plist") && !isPart &&
                 text != screenshotFile) {
                 EXPECT_TRUE(assets().find(text)) << entry.path();
                 ++named;

@@ -73,7 +73,7 @@ public:
         for (const std::string key :
              {keys::coins, keys::unlockLevel, keys::currentPanda, keys::dayLastPlayed,
               keys::monthLastPlayed, keys::yearLastPlayed, keys::hourLastPlayed,
-              keys::minuteLastPlayed, keys::language})
+              keys::minuteLastPlayed, keys::isLanguageChosen, keys::language})
             values[key] = value;
         put(values);
         const int panda = stored(keys::currentPanda);
@@ -189,6 +189,8 @@ TEST_P(Toddler, BreaksNothingWhateverTheStoreHolds) {
         playFor(15);
         expectTheBackKeyToWork();
     }
+    // A language that does not exist is worth a line in the log.
+    EXPECT_THAT(takeProblems(), testing::Each(testing::StartsWith("no text for")));
 }
 
 INSTANTIATE_TEST_SUITE_P(On, Toddler, testing::ValuesIn(places));
