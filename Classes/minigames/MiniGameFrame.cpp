@@ -211,9 +211,6 @@ void MiniGameFrame::closeBoard() {
 }
 
 void MiniGameFrame::Menu_Action(const MenuItem& item) {
-    // Of buttons that are let go together, the first that leaves stands.
-    if (stage().isSwitching())
-        return;
     for (int click = 0; click < settings.clicksPerBoardButton; ++click)
         playClick();
     if (item.tag() == BOARD_MENU_TAG)

@@ -59,7 +59,7 @@ std::shared_ptr<KEPScroll> KEPScroll::create(const MenuItems& buttons, int gap, 
     return view;
 }
 
-void KEPScroll::init(const MenuItems& buttons, int gap, Point start, SlideDirection axis) {
+void KEPScroll::init(const MenuItems& buttons, int gap, Point startPoint, SlideDirection axis) {
     direction = axis;
     Point item;
     for (const MenuItemPtr& button : buttons) {
@@ -75,12 +75,12 @@ void KEPScroll::init(const MenuItems& buttons, int gap, Point start, SlideDirect
     menu = add(KEPScrollingMenu::createWithArray(buttons));
     if (isRow()) {
         menu->alignInRow(itemGap);
-        atStart = {halfStrip, start.y};
-        atFarEnd = {screen.width - halfStrip, start.y};
+        atStart = {halfStrip, startPoint.y};
+        atFarEnd = {screen.width - halfStrip, startPoint.y};
     } else {
         menu->alignInColumn(itemGap);
-        atStart = {start.x, screen.height - halfStrip};
-        atFarEnd = {start.x, halfStrip};
+        atStart = {startPoint.x, screen.height - halfStrip};
+        atFarEnd = {startPoint.x, halfStrip};
     }
     menu->setPosition(atStart);
 

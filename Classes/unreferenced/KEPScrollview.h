@@ -32,7 +32,7 @@ public:
     /// A row runs through the start point's y, a column through its x.
     static std::shared_ptr<KEPScroll> create(const MenuItems& buttons, int gap, Point startPoint,
                                              SlideDirection direction);
-    void init(const MenuItems& buttons, int gap, Point start, SlideDirection axis);
+    void init(const MenuItems& buttons, int gap, Point startPoint, SlideDirection axis);
 
     /// To the strip's start.
     void moveToPreviousPage();

@@ -44,12 +44,12 @@ void PageScrollLayer::init(const MenuItems& items, const Rect& rect) {
 }
 
 void PageScrollLayer::openLocked() {
-    after(3.5, &PageScrollLayer::setTouchOn);
+    after(3.5, &PageScrollLayer::setTouchON);
     run(moveTo(3, placeOf(1)));
 }
 
 void PageScrollLayer::openOnLastPage() {
-    after(0.1, &PageScrollLayer::setTouchOn);
+    after(0.1, &PageScrollLayer::setTouchON);
     if (globals.Which_Page >= 1 && globals.Which_Page <= lastRememberedPage) {
         currentPage = globals.Which_Page;
         setPosition(placeOf(currentPage));

@@ -23,7 +23,7 @@ private:
 
     void openLocked();
     void openOnLastPage();
-    void setTouchOn() { touchState = TouchState::Ready; }
+    void setTouchON() { touchState = TouchState::Ready; }
 
     bool onTouchesBegan(const Touch& touch);
     void onTouchesMoved(const Touch& touch);

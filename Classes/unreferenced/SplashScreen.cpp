@@ -8,7 +8,8 @@ namespace pet {
 void SplashScreen::init() {
     demoClass::KEPPromotion_HideMoreButton();
     const Point middle = globals.My_ScreenSize.centre();
-    place("Splash.png")->setPosition(middle);
+    Sprite* splashSprite = place("Splash.png");
+    splashSprite->setPosition(middle);
 
     Label* loading = add(Label::create("Loading...", {"Arial Rounded MT Bold", 50}, {0, 0, 0}));
     loading->setPosition({middle.x, 150});

@@ -1,13 +1,15 @@
 #include "engine/input/Dispatcher.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 
 namespace engine {
 namespace {
 
 /// Calls a listener's handler for a phase after the first, if it has one.
-template <class Listener, class Touches>
-void tellSequel(const Listener& listener, TouchPhase phase, const Touches& touches) {
+template <class Kind, class Touches>
+void tellSequel(const Kind& listener, TouchPhase phase, const Touches& touches) {
     const auto& handler = phase == TouchPhase::Moved   ? listener.moved
                           : phase == TouchPhase::Ended ? listener.ended
                                                        : listener.cancelled;
@@ -33,7 +35,8 @@ Dispatcher::Listeners Dispatcher::fromTheTop(const Node& scene) {
 
 template <class Kind>
 const Kind* Dispatcher::ready(const Listening& listening) {
-    if (listening.isOver || !listening.node.isAwake())
+    // The stage is asked anew each time, as an earlier listener may have begun a switch.
+    if (listening.isOver || !listening.node.isAwake() || !stage().takesInput())
         return nullptr;
     return std::get_if<Kind>(&listening.listener);
 }
@@ -69,8 +72,7 @@ void Dispatcher::touches(const Node& scene, TouchPhase phase, std::span<const Fi
         if (begins == (known != down.end()))
             continue;
 
-        const Touch touch{finger.id, finger.at, begins ? finger.at : known->second.at,
-                          static_cast<int>(fingers.size())};
+        const Touch touch{finger.id, finger.at, static_cast<int>(fingers.size())};
         Trail trail = begins ? begin(listeners, touch) : std::move(down.extract(known).mapped());
         if (!begins)
             follow(trail, phase, touch);

@@ -19,7 +19,6 @@ struct Finger {
 struct Touch {
     int id = 0;
     Point at{};
-    Point previous{};
     /// How many fingers began, moved or ended together in this event.
     int fingersInEvent = 1;
 };

@@ -94,11 +94,11 @@ void Menu::touchMoved(const Touch& touch) {
     select(itemAt(touch.at));
 }
 
-void Menu::touchEnded(const Touch& /*touch*/) {
+void Menu::touchEnded(const Touch& touch) {
     MenuItem* item = selectedItem();
     select(nullptr);
     // Another finger may have closed the menu while this one rested on it.
-    if (item && isTouchEnabled() && item->isShown())
+    if (item && pointOn(*item, touch.at))
         item->activate();
 }
 
@@ -106,14 +106,18 @@ void Menu::touchCancelled(const Touch& /*touch*/) {
     select(nullptr);
 }
 
+std::optional<Point> Menu::pointOn(const MenuItem& item, Point inWindow) const {
+    if (!isTouchEnabled() || item.parent() != this || !item.isShown() || !item.isEnabled())
+        return std::nullopt;
+    return item.fromWindow(inWindow);
+}
+
 MenuItem* Menu::itemAt(Point inWindow) const {
-    if (!isTouchEnabled() || !isShown())
-        return nullptr;
     for (const NodePtr& child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (!item || !item->isVisible() || !item->isEnabled())
+        if (!item)
             continue;
-        if (const auto inItem = item->fromWindow(inWindow);
+        if (const auto inItem = pointOn(*item, inWindow);
             inItem && Rect{{}, item->size()}.contains(*inItem))
             return item;
     }

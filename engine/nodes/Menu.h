@@ -63,6 +63,8 @@ protected:
 
 private:
     void alignAlong(Point axis, float gap);
+    /// A window point in the item's space; nothing while the item takes no touches.
+    std::optional<Point> pointOn(const MenuItem& item, Point inWindow) const;
 
     std::optional<int> finger;
     std::weak_ptr<MenuItem> selection;

@@ -23,7 +23,6 @@ public:
     /// Shows only a part, given in points from the picture's lower left, and takes its size.
     void showFrame(const Picture& frame, const Rect& part);
 
-    bool isFlippedX() const { return flippedX; }
     void setFlippedX(bool isFlipped) { flippedX = isFlipped; }
     void setFlippedY(bool isFlipped) { flippedY = isFlipped; }
 

@@ -149,15 +149,8 @@ void Node::unscheduleAll() {
     updating = false;
 }
 
-ListenerId Node::addListener(Listening listening) {
-    return listeners.emplace_back(std::make_shared<Listening>(std::move(listening)));
-}
-
-void Node::stopListening(const ListenerId& id) {
-    if (const auto listening = id.lock()) {
-        listening->isOver = true;
-        std::erase(listeners, listening);
-    }
+void Node::listen(Listener listener) {
+    listeners.push_back(std::make_shared<Listening>(Listening{*this, std::move(listener)}));
 }
 
 void Node::stopAllListening() {

@@ -16,13 +16,14 @@ class Graphics;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
 
+using Listener = std::variant<TouchListener, AllTouchesListener, KeyListener>;
+
 /// One of a node's listeners.
 struct Listening {
     Node& node;
-    std::variant<TouchListener, AllTouchesListener, KeyListener> listener;
+    Listener listener;
     bool isOver = false;
 };
-using ListenerId = std::weak_ptr<Listening>;
 
 /// Whether a node's actions, timers and per-frame hook go on. Input is not affected.
 enum class TimeFlow { LikeParent, Held, Flowing };
@@ -80,7 +81,6 @@ public:
     Point skew() const { return skewAngles; }
     void setSkew(Point degrees) { skewAngles = degrees; }
     /// The pivot as a share of the size, and for all but layers the point that `position` places.
-    Point anchor() const { return pivot; }
     void setAnchor(Point anchor) { pivot = anchor; }
     virtual Size size() const { return contentSize; }
     void setSize(Size size) { contentSize = size; }
@@ -100,7 +100,6 @@ public:
     bool isShown() const { return visible && (!parentNode || parentNode->isShown()); }
     Opacity opacity() const { return ownTint.opacity; }
     void setOpacity(Opacity opacity) { ownTint.opacity = opacity; }
-    Colour colour() const { return ownTint.colour; }
     void setColour(Colour colour) { ownTint.colour = colour; }
 
     /// Draws the node and all in it.
@@ -156,17 +155,11 @@ public:
 
     // Input, served from the top-drawn node down, visible or not
 
-    ListenerId listen(TouchListener listener) { return addListener({*this, std::move(listener)}); }
-    ListenerId listen(AllTouchesListener listener) {
-        return addListener({*this, std::move(listener)});
-    }
-    ListenerId listen(KeyListener listener) { return addListener({*this, std::move(listener)}); }
-    void stopListening(const ListenerId& id);
+    void listen(Listener listener);
     void stopAllListening();
 
     // Life on the stage
 
-    bool isRunning() const { return running; }
     /// Holds this node's own actions, timers and listeners. Leaving the running scene calls it.
     virtual void pause() { paused = true; }
     virtual void resume() { paused = false; }
@@ -197,7 +190,6 @@ private:
     }
     Timer* timerFor(const TimerKey& key) const;
     void addTimer(std::optional<TimerKey> key, Timing timing, std::function<void()> callback);
-    ListenerId addListener(Listening listening);
 
     void adopt(const NodePtr& child);
     void insertChild(NodePtr child);

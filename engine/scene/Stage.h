@@ -32,6 +32,7 @@ public:
     void replaceScene(ScenePtr next);
     bool isSwitching() const { return pending || transition(); }
 
+    bool takesInput() const { return running && !paused && !isSwitching(); }
     void touches(TouchPhase phase, std::span<const Finger> fingers);
     void keyReleased(KeyCode key);
     /// Runs actions, per-frame hooks, timers and a pending scene switch, in that order.
@@ -41,7 +42,6 @@ public:
     /// While paused, time stands still and no input is delivered.
     void pause();
     void resume() { paused = false; }
-    bool isPaused() const { return paused; }
 
     /// Asks the platform to end its main loop.
     void quit() { quitting = true; }
@@ -54,7 +54,6 @@ public:
 
 private:
     Transition* transition() const;
-    bool takesInput() const { return running && !paused && !isSwitching(); }
     std::vector<Node*> runningNodes() const;
     template <class Task>
     void stepAll(std::vector<std::shared_ptr<Task>> Node::*tasksOf, float seconds);

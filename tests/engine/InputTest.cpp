@@ -4,13 +4,13 @@ namespace pet {
 namespace {
 
 struct Input : EngineTest {
-    ListenerId listen(Node& on, const std::string& name, bool swallows = false) {
+    void listen(Node& on, const std::string& name, bool swallows = false) {
         const auto began = [=, this](const Touch&) {
             story.push_back(name);
             return true;
         };
         const auto ended = [=, this](const Touch&) { story.push_back(name + " up"); };
-        return on.listen(TouchListener{.began = began, .ended = ended, .swallows = swallows});
+        on.listen(TouchListener{.began = began, .ended = ended, .swallows = swallows});
     }
 
     Menu* addMenu() {
@@ -41,11 +41,11 @@ TEST_F(Input, GoesFromTheTopDownUntilSwallowedThenToAllTouchesListeners) {
 
 TEST_F(Input, AListenerMayRemoveThoseBelowItAndItself) {
     listen(*node, "removed node");
-    const ListenerId below = listen(*scene, "removed listener");
+    listen(*scene, "removed listener");
     Node* top = scene->add(std::make_shared<Node>());
     top->listen(TouchListener{.began = [&](const Touch&) {
         node->removeFromParent();
-        scene->stopListening(below);
+        scene->stopAllListening();
         top->removeFromParent();
         return true;
     }});
@@ -83,6 +83,43 @@ TEST_F(Input, AButtonFiresOnlyForItsFirstFingerLiftedOnIt) {
     EXPECT_THAT(story, IsEmpty());
     lift(middle);
     EXPECT_THAT(story, ElementsAre("button"));
+}
+
+TEST_F(Input, AButtonThatWentAwayUnderARestingFingerDoesNotFire) {
+    // Kept alive, as by an owner that means to show it again.
+    NodePtr item;
+    const std::vector<std::function<void(Menu&)>> changes{
+        [](Menu& menu) { menu.setVisible(false); },      [](Menu& menu) { menu.setScale(0); },
+        [](Menu& menu) { menu.setTouchEnabled(false); }, [&](Menu&) { item->setScale(0); },
+        [&](Menu&) { item->removeFromParent(); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        Menu* menu = addMenu();
+        item = menu->children()[0];
+        press(middle);
+        changes[i](*menu);
+        lift(middle);
+        EXPECT_THAT(std::exchange(story, {}), IsEmpty()) << "change " << i;
+        menu->removeFromParent();
+    }
+}
+
+TEST_F(Input, ASwitchEndsTheEventThatAskedForIt) {
+    const auto leave = [this](auto&&) {
+        story.emplace_back("leaves");
+        stage().replaceScene(std::make_shared<Scene>());
+    };
+    node->listen(TouchListener{.began = [](const Touch&) { return true; }, .ended = leave});
+    node->listen(AllTouchesListener{.ended = leave});
+    press(middle);
+    press(middle, 1);
+    touch(TouchPhase::Ended, {{0, middle}, {1, middle}});
+    EXPECT_THAT(story, ElementsAre("leaves"));
+
+    stage().runningScene()->listen(KeyListener{leave});
+    stage().runningScene()->listen(KeyListener{leave});
+    pressBack();
+    EXPECT_THAT(story, ElementsAre("leaves", "leaves"));
 }
 
 TEST_F(Input, TheBackgroundCancelsTheFingersThatAreDown) {

@@ -145,6 +145,16 @@ TEST_F(Scenes, DrawByGlobalThenLocalOrderAndCascadeOpacityOnlyInMenus) {
     EXPECT_THAT(drawn, ElementsAre("play.png 255", "bee.png 10", "pause.png 20", "soap.png 255"));
 }
 
+TEST_F(Scenes, AColourLayerFillsItsBoxFromItsCorner) {
+    scene->add(ColourLayer::create({200, 100}, {10, 20, 30}, 40))->setPosition({5, 6});
+    stage().draw();
+    const Quad& quad = display.drawn.at(0).quad;
+    EXPECT_THAT(quad.corners,
+                ElementsAre(Point{5, 6}, Point{205, 6}, Point{205, 106}, Point{5, 106}));
+    EXPECT_EQ(quad.tint.colour, (Colour{10, 20, 30}));
+    EXPECT_EQ(quad.tint.opacity, 40);
+}
+
 TEST_F(Scenes, ASwitchDropsOnlyThePicturesThatNobodyShows) {
     const std::weak_ptr unused = assets().picture("bee.png").texture;
     const auto shown = Sprite::create("soap.png");

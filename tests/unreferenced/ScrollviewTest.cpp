@@ -163,6 +163,15 @@ TEST_F(StripMenu, AShortMoveFiresOnlyNearTheCentreLine) {
     });
 }
 
+TEST_F(StripMenu, BeforeAnyMoveTheLastMoveCountsAsOneToTheWindowsLeftEdge) {
+    MenuItem& item = *items.front();
+    item.setPosition(*item.parent()->fromWindow({0, 400}));
+    tap(Point{1, 400});
+    EXPECT_THAT(fired, IsEmpty());
+    tap(Point{0, 400});
+    EXPECT_THAT(fired, ElementsAre(0));
+}
+
 TEST_F(StripMenu, ASecondFingerDoesNotTurnADragIntoATap) {
     press({500, 384});
     slide({550, 384});
