@@ -60,6 +60,12 @@ Node* Node::childWithTag(int wanted) const {
     return found == childNodes.end() ? nullptr : found->get();
 }
 
+void Node::listInto(std::vector<Node*>& nodes) {
+    nodes.push_back(this);
+    for (const NodePtr& child : childNodes)
+        child->listInto(nodes);
+}
+
 void Node::setZ(int z) {
     if (z == localOrder)
         return;

@@ -58,6 +58,8 @@ public:
     /// In drawing order.
     const std::vector<NodePtr>& children() const { return childNodes; }
     Node* childWithTag(int wanted) const;
+    /// Appends the node and all in it, each parent before its children.
+    void listInto(std::vector<Node*>& nodes);
 
     int tag() const { return tagValue; }
     void setTag(int tag) { tagValue = tag; }

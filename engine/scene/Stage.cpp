@@ -6,15 +6,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
-
-void gather(Node& node, std::vector<Node*>& nodes) {
-    nodes.push_back(&node);
-    for (const NodePtr& child : node.children())
-        gather(*child, nodes);
-}
-
-} // namespace
 
 Size Stage::windowSize() const {
     return designSize.value_or(view ? view->pixels : Size{});
@@ -49,11 +40,11 @@ void Stage::pause() {
 std::vector<Node*> Stage::runningNodes() const {
     std::vector<Node*> nodes;
     if (const Transition* underWay = transition()) {
-        gather(*underWay->outgoing, nodes);
-        gather(*underWay->incoming, nodes);
+        underWay->outgoing->listInto(nodes);
+        underWay->incoming->listInto(nodes);
     }
     if (running)
-        gather(*running, nodes);
+        running->listInto(nodes);
     return nodes;
 }
 

@@ -23,15 +23,6 @@ void PrintTo(Scale scale, std::ostream* out) {
 } // namespace engine
 
 namespace pet {
-namespace {
-
-void gather(Node& node, std::vector<Node*>& nodes) {
-    nodes.push_back(&node);
-    for (const NodePtr& child : node.children())
-        gather(*child, nodes);
-}
-
-} // namespace
 
 testing::Matcher<Point> isNear(Point expected, float tolerance) {
     return testing::AllOf(
@@ -173,7 +164,7 @@ std::string GameTest::screenName() const {
 
 std::vector<Node*> GameTest::nodes() const {
     std::vector<Node*> found;
-    gather(*stage().runningScene(), found);
+    stage().runningScene()->listInto(found);
     return found;
 }
 
