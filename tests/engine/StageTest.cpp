@@ -129,6 +129,10 @@ TEST_F(Scenes, ALayerIsPlacedByItsCornerAndScalesAboutItsCentre) {
     soap->setRotation(90);
     EXPECT_THAT(soap->box().origin, isNear({0, -86}));
     EXPECT_THAT(*soap->fromWindow({62, -86}), isNear({86, 62}));
+
+    // The room's own puppet, placed the same way.
+    enter(Screen::CareRoom);
+    EXPECT_THAT(centreOf(sprite("face.png")), isNear({519, 365.5}));
 }
 
 TEST_F(Scenes, DrawByGlobalThenLocalOrderAndCascadeOpacityOnlyInMenus) {
