@@ -19,6 +19,7 @@ public:
 
 private:
     bool touchBegan(const Touch& touch) override { return onTouchBegan(touch); }
+    bool furtherTouchBegan(const Touch& touch) override { return onTouchBegan(touch); }
     void touchMoved(const Touch& touch) override { onTouchMoved(touch); }
     void touchEnded(const Touch& touch) override { onTouchEnded(touch); }
     void touchCancelled(const Touch& touch) override { onTouchCancelled(touch); }

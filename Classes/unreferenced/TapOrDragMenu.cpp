@@ -8,9 +8,10 @@ constexpr float shortestDrag = 15;
 } // namespace
 
 bool TapOrDragMenu::beginTouch(const Touch& touch) {
+    // Also a finger that is refused, so that a second one moves the start of the first one's drag.
+    startX = touch.at.x;
     if (isTracking() || !Menu::touchBegan(touch))
         return false;
-    startX = touch.at.x;
     track(touch.id);
     return true;
 }

@@ -45,9 +45,8 @@ Menu::Menu(bool swallows) {
     listen(TouchListener{
         .began =
             [this](const Touch& touch) {
-                // A further finger does nothing, but must not slip through to what lies below.
                 if (finger && finger != touch.id)
-                    return itemAt(touch.at) != nullptr;
+                    return furtherTouchBegan(touch);
                 finger.reset();
                 if (touchBegan(touch))
                     finger = touch.id;

@@ -49,6 +49,9 @@ protected:
     virtual void touchMoved(const Touch& touch);
     virtual void touchEnded(const Touch& touch);
     virtual void touchCancelled(const Touch& touch);
+    /// Hears of a finger that comes down while another is followed. Unless told otherwise, the
+    /// menu keeps it from what lies below when it rests on an item, and does nothing else.
+    virtual bool furtherTouchBegan(const Touch& touch) { return itemAt(touch.at) != nullptr; }
 
     /// Null too while the menu takes nothing.
     MenuItem* itemAt(Point inWindow) const;

@@ -143,6 +143,10 @@ TEST_F(PagedMenu, TheVeryFirstTapFiresButNoneOnAHiddenMenu) {
     EXPECT_THAT(fired, ElementsAre(0));
 }
 
+TEST_F(PagedMenu, ASecondFingerMovesTheStartOfTheDragThatItsEndIsJudgedBy) {
+    EXPECT_TRUE(firesAfterASecondFinger());
+}
+
 TEST_F(PagedMenu, ACancelledTouchFiresNothingAndAStrayOneIsReported) {
     press(itemAt(0));
     cancel(itemAt(0));

@@ -40,6 +40,18 @@ public:
         }
     }
 
+    /// A drag of 45 to the right across the first item, at the window's centre, during which a
+    /// second finger comes down 40 right of the first one's start. Whether the item fires.
+    bool firesAfterASecondFinger() {
+        fired.clear();
+        press({500, 384});
+        slide({550, 384});
+        press({540, 384}, 1);
+        lift({545, 384});
+        lift({540, 384}, 1);
+        return !fired.empty();
+    }
+
     MenuItems items;
     std::vector<int> fired;
 };

@@ -172,13 +172,8 @@ TEST_F(StripMenu, BeforeAnyMoveTheLastMoveCountsAsOneToTheWindowsLeftEdge) {
     EXPECT_THAT(fired, ElementsAre(0));
 }
 
-TEST_F(StripMenu, ASecondFingerDoesNotTurnADragIntoATap) {
-    press({500, 384});
-    slide({550, 384});
-    press({550, 384}, 1);
-    lift({550, 384});
-    lift({550, 384}, 1);
-    EXPECT_THAT(fired, IsEmpty());
+TEST_F(StripMenu, ASecondFingerMovesTheStartOfTheDragThatItsEndIsJudgedBy) {
+    EXPECT_TRUE(firesAfterASecondFinger());
 }
 
 } // namespace
