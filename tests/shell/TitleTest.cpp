@@ -53,14 +53,17 @@ TEST_F(Title, AChosenLanguageShowsAtOnceAndAtTheNextStart) {
 }
 
 TEST_F(Title, ThereIsOnePopupAtMostAndTheBackKeyClosesIt) {
-    wait(1.1);
+    wait(4.9);
     tap(globe);
     tap("PopUp_Close.png");
     EXPECT_FALSE(globals.isMultiLanguagePopupOpen);
     tap(globe);
     tap(globe);
+    // The radio, and the play button between two flags, lie under the popup's background.
     tap("radio.png");
+    tap(Point{610, 600});
     EXPECT_TRUE(globals.isSound);
+    EXPECT_EQ(timesPlayed("PLAY BUTTON"), 0);
     EXPECT_EQ(all<LanguageSelection>().size(), 1U);
 
     pressBack();
