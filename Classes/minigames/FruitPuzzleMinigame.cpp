@@ -24,6 +24,10 @@ constexpr Opacity shadowOpacity = 200;
 /// A fruit that has been refused cannot be picked up again in this puzzle.
 constexpr Opacity refused = 200;
 
+/// The right fruit of the puzzle on show carries one tag, every other fruit the other.
+constexpr int rightFruitTag = 51;
+constexpr int otherFruitTag = 50;
+
 constexpr int sparkleZ = 3;
 constexpr int markZ = 4;
 constexpr int blockerZ = 5;
@@ -94,6 +98,7 @@ void FruitPuzzleMinigame::GenerateRandomFruitShadow() {
 
     // These growths are started after the shrinking of `clearTable`, and so overrule it.
     fruitShadows[puzzle().right.kind - 1]->run(popTo(0.3, design.scale()));
+    rightFruit()->setTag(rightFruitTag);
     layOut(puzzle().right);
     for (const auto& [fruit, mark] : puzzle().wrong) {
         layOut(fruit);
@@ -112,6 +117,7 @@ void FruitPuzzleMinigame::clearTable() {
     for (int i = 0; i < kindCount; ++i) {
         fruitShadows[i]->run(popTo(0.3, 0));
         fruits[i]->setPosition(design.at(offStage));
+        fruits[i]->setTag(otherFruitTag);
         fruits[i]->setOpacity(opaque);
         fruits[i]->run(popTo(0.05, 0));
         hiddenFruits[i]->setVisible(false);

@@ -68,6 +68,8 @@ TEST_F(FruitPuzzleGame, AFittedFruitIsTickedAndNothingMovesUntilTheNextPuzzle) {
     EXPECT_FALSE(shows("HiddenFruit") || shows("right.png"));
     EXPECT_EQ(sprites("fruit").size(), 3U);
     EXPECT_TRUE(shows("fruitShadow2.png") && shows("fruit2.png") && shows("fruit5.png"));
+    EXPECT_EQ(sprite("fruit2.png").tag(), 51);
+    EXPECT_EQ(sprite("fruit5.png").tag(), 50);
 }
 
 TEST_F(FruitPuzzleGame, TheRightFruitLetGoElsewhereSpinsHomeAndStaysInPlay) {
