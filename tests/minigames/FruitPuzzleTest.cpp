@@ -1,5 +1,7 @@
 #include "tests/minigames/FruitPuzzlePlay.h"
 
+#include <cmath>
+
 namespace pet {
 namespace {
 
@@ -44,9 +46,11 @@ TEST_F(FruitPuzzleGame, InEveryPuzzleTheWrongFruitsAreCrossedAndTheRightOneFitsN
         EXPECT_EQ(sprites("cancel.png").size(), puzzle / 10 + 1);
         EXPECT_EQ(shownScore(*this), 0);
 
-        // What fits is a box, so all within these corners does.
+        // What fits is a box, so all within these corners does. The wiggle only widens the
+        // fruit's box, so it is tried upright.
         for (const Point offset : {Point{30, 30}, {-30, -30}}) {
             const int before = shownScore(*this);
+            waitUntil([&] { return std::abs(right.rotation()) < 0.2F; }, 2);
             drag(centreOf(right), centreOf(shadow) + offset, 1);
             EXPECT_EQ(shownScore(*this), before + 1);
             roll({puzzle});
