@@ -52,7 +52,8 @@ void PandaRig::buildTrunk() {
 void PandaRig::buildHead() {
     rigHeadLayer = addLayer(rigLayer, {385, 322}, {259, 193}, 5);
     rigHeadLayer->setAnchor({0.5, 0});
-    addPart(rigHeadLayer, "face.png", {194.728577, 158.635712})->setScale(design.scale());
+    face = addPart(rigHeadLayer, "face.png", {194.728577, 158.635712});
+    face->setScale(design.scale());
     lips = addPart(rigHeadLayer, "lips_1.png", {197, 119});
     leftEar = addPart(rigHeadLayer, "ear_L.png", {125, 209}, -1);
     rightEar = addPart(rigHeadLayer, "ear_R.png", {269, 212}, -1);
@@ -65,8 +66,9 @@ void PandaRig::buildEyes() {
     rightEyeBack = addPart(rigHeadLayer, "eyeback_R.png", rightEye);
     rightEye2 = addPart(rigHeadLayer, "eye_2_R.png", rightEye);
     leftEye2 = addPart(rigHeadLayer, "eye_2_L.png", leftEye);
-    addPart(rigHeadLayer, "eye1_R.png", rightEye)->setVisible(false);
-    addPart(rigHeadLayer, "eye1_L.png", leftEye)->setVisible(false);
+    rightEye1 = addPart(rigHeadLayer, "eye1_R.png", rightEye);
+    leftEye1 = addPart(rigHeadLayer, "eye1_L.png", leftEye);
+    setVisible({leftEye1, rightEye1}, false);
     leftEyelid = addPart(rigHeadLayer, "eye_ani_1_L.png", outOfView, 3);
     rightEyelid = addPart(rigHeadLayer, "eye_ani_1_L.png", outOfView, 3);
     rightEyelid->setFlippedX(true);

@@ -40,6 +40,7 @@ public:
     Sprite* sittingLeftLegPart = nullptr;
     Sprite* sittingRightLegPart = nullptr;
 
+    Sprite* face = nullptr;
     Sprite* lips = nullptr;
     Sprite* leftEar = nullptr;
     Sprite* rightEar = nullptr;
@@ -49,6 +50,9 @@ public:
     Sprite* rightEyeBack = nullptr;
     Sprite* leftEye2 = nullptr;
     Sprite* rightEye2 = nullptr;
+    /// Another pair of eyes, which no animation shows.
+    Sprite* leftEye1 = nullptr;
+    Sprite* rightEye1 = nullptr;
     Sprite* leftEyelid = nullptr;
     Sprite* rightEyelid = nullptr;
 

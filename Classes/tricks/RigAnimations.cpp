@@ -37,6 +37,8 @@ void TricksPlayarea::lookHappy() {
 }
 
 void TricksPlayarea::idealAnimTrick8() {
+    for (Sprite* eye : {rig->leftEye1, rig->rightEye1})
+        eye->setVisible(false);
     lookHappy();
     rig->swayHead(2, 1);
     rig->twitchEars();

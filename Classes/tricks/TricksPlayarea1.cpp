@@ -33,7 +33,7 @@ void TricksPlayarea1::prepareTrick() {
     } else if (trick->number == TrickNo::Tongue) {
         panda->lips->setPicture("lips_6.png");
     } else if (trick->number == TrickNo::Rotate) {
-        TapGestureRecognizer* tapRecognizer = add(TapGestureRecognizer::create());
+        tapRecognizer = add(TapGestureRecognizer::create());
         tapRecognizer->setTarget(this, &TricksPlayarea1::didTap);
         tapRecognizer->setNumberOfTapsRequired(2);
         tapRecognizer->setCancelsTouchesInView(true);

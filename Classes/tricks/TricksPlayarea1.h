@@ -5,6 +5,7 @@
 namespace pet {
 
 class Panda;
+class TapGestureRecognizer;
 
 /// The play area of the sitting puppet: Close Eyes, Affection, Tongue, Rotate and Play Dead.
 class TricksPlayarea1 : public PlayArea, public Creatable<TricksPlayarea1> {
@@ -30,6 +31,7 @@ private:
     void touchPanda() override;
 
     Panda* panda = nullptr;
+    TapGestureRecognizer* tapRecognizer = nullptr;
 };
 
 } // namespace pet
