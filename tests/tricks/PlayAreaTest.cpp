@@ -178,6 +178,39 @@ TEST_F(TrickPlay, OnlyLeavingCancelsAShare) {
     }
 }
 
+TEST_F(TrickPlay, ThePictureHoldsTheWholeAreaAndOnlyASavedOneIsShared) {
+    restart({1136, 640});
+    for (const int trick : {1, 8}) {
+        for (const bool isSaved : {true, false}) {
+            SCOPED_TRACE(format("trick %d, saved %d", trick, isSaved));
+            enterTrick(*this, trick);
+            tap("setting.png");
+            wait(1.1);
+            display.saved.clear();
+            display.canSave = isSaved;
+            const int shares = timesCalled("SaveImageAndroidJNI");
+            tap("share.png");
+            wait(0.6);
+            EXPECT_EQ(timesCalled("SaveImageAndroidJNI") - shares, isSaved ? 1 : 0);
+            EXPECT_THAT(takeProblems(), Contains(HasSubstr("capture failed")).Times(!isSaved));
+            if (!isSaved)
+                continue;
+            ASSERT_EQ(display.saved.size(), 1U);
+            const FakeGraphics::Saved& picture = display.saved.front();
+            EXPECT_EQ(picture.covered, (Size{1024, 768}));
+            EXPECT_EQ(picture.pixels, (Size{1024, 768}));
+            std::vector<std::string> inSight;
+            for (const auto& drawn : picture.content)
+                inSight.push_back(drawn.name);
+            for (const char* seen : {"bgMain.png", "face.png", "tricks-letter.png"})
+                EXPECT_THAT(inSight, Contains(seen));
+            for (const char* control : {"setting.png", "share.png", "menu.png"})
+                EXPECT_THAT(inSight, Not(Contains(control)));
+            EXPECT_TRUE(shows("setting.png"));
+        }
+    }
+}
+
 TEST_F(TrickPlay, TheWheelsButtonsAreNoGesturesAndMutingLasts) {
     for (const int trick : {4, 5}) {
         globals.isSound = true;
