@@ -50,13 +50,14 @@ TEST_F(Rig, StandsWhereItWasBuiltAfterFiveMinutesOfPlay) {
     for (const int trick : {5, 7, 8}) {
         SCOPED_TRACE(trick);
         enterTrick(*this, trick);
-        std::map<Node*, Point> built{{&root(), root().position()}};
+        std::map<Node*, std::pair<Point, float>> built{
+            {&root(), {root().position(), root().rotation()}}};
         for (const Node* layer : {&root(), sprite("face.png").parent()}) {
             for (const NodePtr& part : layer->children())
-                built[part.get()] = part->position();
+                built[part.get()] = {part->position(), part->rotation()};
         }
         // The first blink brings the eyelids in.
-        std::erase_if(built, [](const auto& part) { return part.second.x > 1024; });
+        std::erase_if(built, [](const auto& part) { return part.second.first.x > 1024; });
 
         for (const WallTime end = clock + std::chrono::minutes(5); clock < end;) {
             swipe(trick == 8 ? 2 : 1, dice() % 2 == 0 ? 100 : -100);
@@ -67,8 +68,10 @@ TEST_F(Rig, StandsWhereItWasBuiltAfterFiveMinutesOfPlay) {
         wait(6);
         the<TricksPlayarea>().unscheduleAll();
         wait(6);
-        for (const auto& [part, place] : built)
-            EXPECT_THAT(part->position(), isNear(place, 0.1));
+        for (const auto& [part, pose] : built) {
+            EXPECT_THAT(part->position(), isNear(pose.first, 0.1));
+            EXPECT_NEAR(part->rotation(), pose.second, 0.1);
+        }
         EXPECT_EQ(root().scale(), Scale(1.3));
         EXPECT_TRUE(shows("standing_left_leg"));
     }
