@@ -67,6 +67,17 @@ TEST_F(Baskets, AWrongSwipeIsCrossedOutAndScoldedOnceInTwoSeconds) {
     EXPECT_EQ(stored(keys::coins), 20);
 }
 
+TEST_F(Baskets, TheEndSavesTheLevelThatTheOtherGamesReachedButNeverLowersIt) {
+    for (const auto& [reached, saved, after] : {std::tuple{7, 6, 7}, {5, 7, 7}}) {
+        globals.miniLevelNo = reached;
+        start();
+        put({{keys::unlockLevel, saved}});
+        runOutTheMinute(*this);
+        EXPECT_EQ(stored(keys::unlockLevel), after);
+        EXPECT_EQ(globals.miniLevelNo, reached);
+    }
+}
+
 TEST_F(Baskets, ACrossShowsInFullWhileTheLastOneIsStillFading) {
     start();
     swipeFruit(*this, false);

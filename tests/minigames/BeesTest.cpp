@@ -36,6 +36,8 @@ TEST_F(Bees, TapsOnTheEmptySkyEarnNothingAndTheEndStopsTheSwarm) {
     wait(10);
     EXPECT_FALSE(shows("bee.png"));
     EXPECT_EQ(timesPlayed("ant_fast.mp3"), 8);
+    EXPECT_EQ(shownScore(*this), 0);
+    EXPECT_EQ(stored(keys::unlockLevel), 6);
     leaveToHub(*this);
     EXPECT_EQ(stored(keys::coins), 10);
 }

@@ -64,7 +64,9 @@ TEST_F(Counting, AMistakeIsShownScoresNothingAndLeadsToANewDeal) {
 
     playToTheEnd(*this, [&] { answerCount(*this, false); });
     EXPECT_GT(timesPlayed("Number_Wrong_"), 40);
+    EXPECT_EQ(shownScore(*this), 0);
     EXPECT_EQ(stored(keys::coins), 0);
+    EXPECT_EQ(stored(keys::unlockLevel), 5);
 }
 
 TEST_F(Counting, TapsCountFromTheFirstDealOnAndThatDealScoresOnce) {

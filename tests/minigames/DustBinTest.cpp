@@ -40,7 +40,9 @@ TEST_F(DustBin, PoosDroppedElsewhereEarnNothingAndOnlyTheBinGoesOnAfterTheEnd) {
         for (const Sprite* poo : waitingPoos(*this))
             drag(centreOf(*poo), {100, 500}, 1);
     });
+    EXPECT_EQ(shownScore(*this), 0);
     EXPECT_EQ(stored(keys::coins), 10);
+    EXPECT_EQ(stored(keys::unlockLevel), 3);
 
     const std::vector<Sprite*> left = sprites("poo");
     roll({2, 0, 3, 1});

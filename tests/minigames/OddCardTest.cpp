@@ -45,6 +45,18 @@ TEST_F(OddCard, OnlyRightAnswersScoreAndGrowTheTable) {
     }
 }
 
+TEST_F(OddCard, AMinuteOfWrongAnswersKeepsTheSmallTableAndStillUnlocks) {
+    playToTheEnd(*this, [this] {
+        if (areCardsLaid(*this))
+            pickCard(*this, false);
+    });
+    EXPECT_GT(timesPlayed("diffrent_wrong_"), 40);
+    EXPECT_EQ(cardCount(), 6);
+    EXPECT_EQ(shownScore(*this), 0);
+    EXPECT_EQ(stored(keys::coins), 20);
+    EXPECT_EQ(stored(keys::unlockLevel), 7);
+}
+
 TEST_F(OddCard, ADealTakesOneAnswerAndMarksTheTappedCardForAMoment) {
     for (const auto& [isRight, mark] : {std::pair{false, "cancel.png"}, {true, "right.png"}}) {
         forgetSounds();
