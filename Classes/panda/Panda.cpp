@@ -8,6 +8,8 @@ namespace {
 constexpr Point neck{0.5, 0};
 constexpr float leftHandAtRest = -20;
 constexpr float settlingTime = 0.2;
+/// How long after a ready tick the idle loop, once an expression has restarted it, runs again.
+constexpr float readyWindow = 0.9;
 
 Layer* addLayer(Node* holder, Size size, Point at, int z) {
     Layer* layer = holder->add(std::make_shared<Layer>(size), z);
@@ -132,7 +134,16 @@ void Panda::restAndIdleAfter(float seconds) {
 }
 
 void Panda::playExpression() {
-    every(1, &Panda::Idel_Expression);
+    const std::optional<float> tick = dueIn(&Panda::ResetToNormal);
+    if (!tick) {
+        every(1, &Panda::Idel_Expression);
+        return;
+    }
+    // Each idle run closes the window that a ready tick opens. A loop restarted at the end of an
+    // expression that a tap started late in a window would leave every later window shorter, until
+    // the panda hardly answered a tap; restarted in step with the tick, each window stays whole.
+    const float phase = *tick + readyWindow - std::floor(*tick + readyWindow);
+    schedule({.interval = 1, .delay = phase < 0.5F ? phase + 1 : phase}, &Panda::Idel_Expression);
 }
 
 void Panda::Idel_Expression() {

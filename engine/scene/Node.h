@@ -144,6 +144,11 @@ public:
         return timerFor(keyOf(member)) != nullptr;
     }
     template <class Self>
+    std::optional<float> dueIn(void (Self::*member)()) const {
+        const Timer* timer = timerFor(keyOf(member));
+        return timer ? std::optional(timer->dueIn()) : std::nullopt;
+    }
+    template <class Self>
     void unschedule(void (Self::*member)()) {
         if (Timer* timer = timerFor(keyOf(member)))
             timer->isOver = true;

@@ -26,4 +26,8 @@ void Timer::step(float seconds) {
     callback();
 }
 
+float Timer::dueIn() const {
+    return static_cast<float>(timing.delay.value_or(timing.interval) - elapsed.value_or(0));
+}
+
 } // namespace engine

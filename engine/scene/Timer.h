@@ -29,6 +29,8 @@ public:
         : node(owner), key(key), timing(timing), callback(std::move(callback)) {}
 
     void step(float seconds);
+    /// Seconds until the next call, not counting the first step of a timer that has not had one.
+    float dueIn() const;
 
     Node& node;
     std::optional<TimerKey> key;

@@ -114,6 +114,28 @@ TEST_F(CareRoom, AfterTenMinutesOfMischiefThePandaIsWhole) {
     waitUntil([&] { return looksOf(the<Panda>()) == whole; });
 }
 
+// A quick child taps as soon as the panda will answer, at the very start of each window.
+TEST_F(CareRoom, ThePandaAnswersTapsAsReadilyAfterManyAnswersAsAtFirst) {
+    const auto shareReady = [this] {
+        int ready = 0;
+        int frames = 0;
+        for (const WallTime end = clock + std::chrono::seconds(20); clock < end; ++frames) {
+            ready += the<Panda>().isReady ? 1 : 0;
+            wait(frame);
+        }
+        return static_cast<double>(ready) / frames;
+    };
+    enterRoom();
+    const double atFirst = shareReady();
+    EXPECT_GT(atFirst, 0.3);
+    for (int answer = 0; answer < 8; ++answer) {
+        ASSERT_TRUE(waitUntil([this] { return the<Panda>().isReady; }));
+        tap(pandasTummy);
+        wait(7);
+    }
+    EXPECT_GT(shareReady(), 0.8 * atFirst);
+}
+
 TEST_F(CareRoom, TheOlderShelfButtonsHandOutFruitAndOpenTheShop) {
     enterRoom({{keys::fruitStock(4), 3}});
     Node button;
