@@ -17,9 +17,11 @@ Layer* addLayer(Node* holder, Size size, Point at, int z) {
     return layer;
 }
 
-// Also the parts that have come to a halt: turns that overlap can leave one crooked.
+// Only the parts still in motion: one that has come to a halt keeps its pose.
 void straightenParts(const Node* holder) {
     for (const NodePtr& part : holder->children()) {
+        if (!part->hasActions())
+            continue;
         part->stopActions();
         part->setScale(1);
         part->run(rotateTo(settlingTime, 0));
@@ -108,8 +110,9 @@ void Panda::Normal_Expression() {
     isReady = false;
     headLayer->setAnchor(neck);
     showEyelids(false);
-    for (const Layer* layer : {headLayer, bodyLayer, rootLayer})
-        straightenParts(layer);
+    straightenParts(headLayer);
+    straightenParts(rootLayer);
+    body->setScale(1);
     settle(rootLayer, design.scale());
     settle(headLayer, 1);
     leftHand->stopActions();

@@ -78,7 +78,7 @@ TEST_F(Puppet, TheRestPoseUndoesAnyExpressionAtAnyMoment) {
           &Panda::Happy_Expression_Right, &Panda::playDead, &Panda::NackExpression_R,
           &Panda::Ease_Happy, &Panda::HurtExpression, &Panda::RotateLeft, &Panda::EyeBlink_Custom,
           &Panda::Eating_Expression, &Panda::Drink_Expression, &Panda::Sad_Expression,
-          &Panda::NackExpression_L, &Panda::Clap_Expression}) {
+          &Panda::NackExpression_L}) {
         ++number;
         for (const float moment : {0.25F, 0.9F, 2.2F, 2.9F}) {
             meetPanda();
@@ -87,10 +87,20 @@ TEST_F(Puppet, TheRestPoseUndoesAnyExpressionAtAnyMoment) {
             wait(moment);
             panda->unscheduleAll();
             panda->Normal_Expression();
-            wait(0.3);
+            wait(0.6); // The body's own quiver runs on.
             EXPECT_EQ(looksOf(*panda), atRest) << "expression " << number << " at " << moment;
         }
     }
+}
+
+TEST_F(Puppet, APartThatHasComeToAHaltKeepsItsPoseThroughTheRestPose) {
+    stopIdling();
+    panda->Clap_Expression();
+    wait(0.5);
+    panda->Normal_Expression();
+    wait(0.3);
+    EXPECT_EQ(sprite("sitting_right_hand").rotation(), 15);
+    EXPECT_EQ(sprite("sitting_left_hand").rotation(), -20);
 }
 
 TEST_F(Puppet, PlayingDeadItPeeksWithOneEye) {
