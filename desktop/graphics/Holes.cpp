@@ -107,6 +107,13 @@ void cut(Polygon& polygon, float SDL_FPoint::*axis, int line, float side) {
 
 } // namespace
 
+std::size_t nearestTextureOrigin(std::span<const SDL_Vertex> polygon) {
+    const auto sum = [](const SDL_Vertex& vertex) {
+        return vertex.tex_coord.x + vertex.tex_coord.y;
+    };
+    return static_cast<std::size_t>(std::ranges::min_element(polygon, {}, sum) - polygon.begin());
+}
+
 std::vector<SDL_Vertex> cutAround(std::span<const Holes> holes,
                                   const std::array<SDL_Vertex, 4>& quad, const SDL_Rect& bounds) {
     Mask mask(bounds);
@@ -121,8 +128,10 @@ std::vector<SDL_Vertex> cutAround(std::span<const Holes> holes,
         cut(piece, &SDL_FPoint::y, box.y + box.h, -1);
         cut(piece, &SDL_FPoint::x, box.x, +1);
         cut(piece, &SDL_FPoint::x, box.x + box.w, -1);
+        const auto first = piece.begin() + static_cast<std::ptrdiff_t>(nearestTextureOrigin(piece));
+        std::rotate(piece.begin(), first, piece.end());
         for (std::size_t i = 2; i < piece.size(); ++i)
-            triangles.insert(triangles.end(), {piece[0], piece[i - 1], piece[i]});
+            triangles.insert(triangles.end(), {piece[i - 1], piece[i], piece[0]});
     }
     return triangles;
 }

@@ -156,11 +156,13 @@ void SdlGraphics::drawQuad(const engine::Texture* texture, const Quad& quad) {
         SDL_RenderGeometry(window.renderer(), picture, triangles.data(),
                            static_cast<int>(triangles.size()), nullptr, 0);
     };
-    if (canvas.holes.empty())
-        draw(std::array{vertices[0], vertices[1], vertices[2], vertices[0], vertices[2],
-                        vertices[3]});
-    else
+    if (canvas.holes.empty()) {
+        const std::size_t last = nearestTextureOrigin(vertices);
+        const auto corner = [&](std::size_t i) { return vertices[(last + i) % vertices.size()]; };
+        draw(std::array{corner(1), corner(2), corner(0), corner(2), corner(3), corner(0)});
+    } else {
         draw(cutAround(canvas.holes, vertices, *bounds));
+    }
 }
 
 void SdlGraphics::drawWithHoles(std::span<const engine::Circle> holes,

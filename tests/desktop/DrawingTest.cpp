@@ -33,9 +33,11 @@ protected:
         ASSERT_STREQ(info.name, GetParam());
     }
 
-    /// A sprite of 100 by 100 points, from a picture of 200 by 200 pixels.
-    std::shared_ptr<Sprite> sprite(Point at, const std::function<Pixel(int x, int y)>& pixelAt) {
-        Image image(200, 200);
+    /// A sprite of 100 by 100 points, from a picture of 200 by 200 pixels, unless it is the
+    /// width of the screen, when it has a pixel for each point.
+    std::shared_ptr<Sprite> sprite(Point at, const std::function<Pixel(int x, int y)>& pixelAt,
+                                   int width = 200, int height = 200) {
+        Image image(width, height);
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x)
                 image.at(x, y) = pixelAt(x, y);
@@ -169,6 +171,39 @@ TEST_P(Drawing, ScaledPicturesAreSmoothAndHaveNoDarkFringe) {
     }
     for (int x = 585; x < 615; ++x)
         ASSERT_THAT(at({static_cast<float>(x), 200}), Is(Pixel{128, 128, 128}));
+}
+
+TEST_P(Drawing, WindowSizedPicturesAreWholeHoweverTheyAreTurned) {
+    constexpr std::array columns{red, green, blue};
+    auto* clipper = scene->add(std::make_shared<ClippingNode>());
+    clipper->stencil().drawDot({512, 750}, 8);
+    for (Node* parent : {static_cast<Node*>(scene), static_cast<Node*>(clipper)}) {
+        Sprite* backdrop = parent->add(sprite(
+            {512, 384}, [&](int x, int) { return columns.at(x * 3 / 1024); }, 1024, 768));
+        for (const auto [across, up] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            backdrop->setFlippedX(across);
+            backdrop->setFlippedY(up);
+            // Turned a little, and grown to fill the window still.
+            backdrop->setRotation(across == up ? 0 : 3);
+            backdrop->setScale(across == up ? 1 : 1.1);
+            look();
+            const Transform toPicture = backdrop->toWindow().inverse().value();
+            for (int y = 10; y < 700; y += 60) {
+                for (int x = 10; x < 1024; x += 50) {
+                    const Point point{static_cast<float>(x), static_cast<float>(y)};
+                    const float texel = across ? 1023 - toPicture(point).x : toPicture(point).x;
+                    // Away from the edges of the columns.
+                    if (std::abs(std::fmod(texel, 1024.0F / 3) - 512.0F / 3) > 150)
+                        continue;
+                    ASSERT_THAT(at(point), Is(columns.at(static_cast<int>(texel * 3 / 1024))))
+                        << "at " << x << "," << y << (across ? ", flipped across" : "")
+                        << (up ? ", flipped up" : "") << (parent == clipper ? ", with holes" : "");
+                }
+            }
+        }
+        backdrop->removeFromParent();
+    }
 }
 
 TEST_P(Drawing, HolesShowWhatIsBehindAndLeaveTheRestSeamless) {
