@@ -28,6 +28,23 @@ TEST_F(CareRoom, SleepRestoresEnergyAndShutsOutTouchesAndThoughts) {
     EXPECT_EQ(energy(), 60);
 }
 
+// A thought comes by chance only, so without this a missing bubble would go unnoticed.
+TEST_F(CareRoom, EveryThoughtHasItsBubble) {
+    std::vector<std::string> bubbles{"lamp_bubble.png"};
+    for (const auto& [topic, count] : {std::pair{"minigames", 10}, {"tricks", 8}, {"fruit", 4}}) {
+        for (int number = 1; number <= count; ++number)
+            bubbles.push_back(format("%s%d_bubble.png", topic, number));
+    }
+    enterRoom();
+    wait(29);
+    for (int thought = 0; thought < static_cast<int>(bubbles.size()); ++thought) {
+        roll({static_cast<std::uint32_t>(thought)});
+        wait(1);
+        EXPECT_TRUE(shows(bubbles[thought])) << bubbles[thought];
+        wait(29);
+    }
+}
+
 TEST_F(CareRoom, TheSnoringStaysInTheRoom) {
     for (const bool byBackKey : {false, true}) {
         enterRoom();
