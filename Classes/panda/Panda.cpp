@@ -145,7 +145,8 @@ void Panda::playExpression() {
     // Each idle run closes the window that a ready tick opens. A loop restarted at the end of an
     // expression that a tap started late in a window would leave every later window shorter, until
     // the panda hardly answered a tap; restarted in step with the tick, each window stays whole.
-    const float phase = *tick + readyWindow - std::floor(*tick + readyWindow);
+    const float due = *tick + readyWindow;
+    const float phase = due - std::floor(due);
     schedule({.interval = 1, .delay = phase < 0.5F ? phase + 1 : phase}, &Panda::Idel_Expression);
 }
 
