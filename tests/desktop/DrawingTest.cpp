@@ -180,7 +180,7 @@ TEST_P(Drawing, WindowSizedPicturesAreWholeHoweverTheyAreTurned) {
     for (Node* parent : {static_cast<Node*>(scene), static_cast<Node*>(clipper)}) {
         Sprite* backdrop = parent->add(sprite(
             {512, 384}, [&](int x, int) { return columns.at(x * 3 / 1024); }, 1024, 768));
-        for (const auto [across, up] :
+        for (const auto& [across, up] :
              {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
             backdrop->setFlippedX(across);
             backdrop->setFlippedY(up);
